@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(Gcrypt REQUIRED IMPORTED_TARGET libgcrypt>=1.10)
+pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include <penvale/Bytes.h>
+
+// Everything here throws `std::filesystem::filesystem_error`. Folders are made 0700 and files 0600.
+
+namespace penvale {
+
+/// The host's folder under XDG_DATA_HOME, made when it is missing.
+std::filesystem::path dataFolder();
+
+/// "Penvale" in the host's folder under XDG_CACHE_HOME, made when it is missing.
+std::filesystem::path cacheFolder();
+
+Bytes readFile(const std::filesystem::path& path);
+
+/// Whatever happens, `path` afterwards holds what it held before or all of `content`.
+void writeFileAtomically(const std::filesystem::path& path, ByteView content);
+
+/// Owns an open file or socket.
+class FileDescriptor {
+public:
+    /// Takes the result of `open` or `socket` as it comes, also a failed one.
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace penvale
