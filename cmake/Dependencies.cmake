@@ -6,3 +6,8 @@ find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(Gcrypt REQUIRED IMPORTED_TARGET libgcrypt>=1.10)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+
+if(PENVALE_BUILD_UI)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Multimedia Pdf Svg WebEngineWidgets Widgets)
+    find_package(ZXing REQUIRED)
+endif()
