@@ -1,0 +1,7 @@
+#pragma once
+
+// The JSON form of every record.
+
+#include "model/CertificateSchemas.h"
+#include "model/DeviceSchemas.h"
+#include "model/OperationSchemas.h"
