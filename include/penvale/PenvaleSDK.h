@@ -1,0 +1,31 @@
+#pragma once
+
+// All of the SDK that needs no Qt. The theme is in penvale/ui, and the provider's bridge in penvale/bridge.
+//
+// Threads. A manager's member may be called from any thread, and calls back exactly once:
+//  - at once, on the calling thread, when it needs no server or fails before it has sent anything;
+//  - on the request queue, the one thread that makes every request in turn. A callback may start further calls there,
+//    but must not wait for them. A reply that is in before the member returns is reported on the calling thread;
+//  - on the main queue, Qt's event loop, after the SDK's screens have gone.
+//
+// Errors. A name such as `canceled` stands for that `SigvoError`.
+//  - `handleInvalid`: the call needs the confirmation key, and the user's password has not been submitted.
+//  - A key error: the user's stored key cannot be opened. It is `userDoesNotExist`, or `decryptionError` when the
+//    device's key is out of reach or not the one that the user was stored under.
+//  - A request error: `SigvoNetworkError` for the server's refusal, `networkError` for a failed connection,
+//    `DecodingError` or `missingRequiredData` for a malformed reply, and `EncodingError` for a text that is not UTF-8.
+//  - A flow error: `canceled` or `forgotPIN` from the person, `internalError` when the host has no window or other
+//    screens of the SDK are showing, or any of the above.
+
+#include <penvale/CodingErrors.h>
+#include <penvale/JSON.h>
+#include <penvale/Penvale.h>
+#include <penvale/SigvoCertificatesManager.h>
+#include <penvale/SigvoDevicesManager.h>
+#include <penvale/SigvoError.h>
+#include <penvale/SigvoNetworkError.h>
+#include <penvale/SigvoOperationsManager.h>
+#include <penvale/SigvoOperationsManagerNonQual.h>
+#include <penvale/SigvoPolicyManager.h>
+#include <penvale/SigvoUsersManager.h>
+#include <penvale/SigvoUsersManagerNonQual.h>
