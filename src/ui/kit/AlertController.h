@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/kit/ViewController.h"
+
+namespace penvale {
+
+class ScrollView;
+
+struct AlertAction {
+    enum class Style {
+        default_,
+        /// Escape chooses it, and so does a tap beside an action sheet.
+        cancel
+    };
+
+    std::string title;
+    Style style = Style::default_;
+    /// Runs when the alert has gone. It may be empty.
+    std::function<void()> handler;
+};
+
+/// A question or a notice over the current screen. It dismisses itself when an action is chosen.
+class AlertController : public ViewController {
+public:
+    enum class Style { alert, actionSheet };
+
+    /// An empty title or message takes no room.
+    AlertController(std::string_view title, std::string_view message, Style style, std::vector<AlertAction> actions);
+
+protected:
+    void viewDidLayoutSubviews() override;
+    void performEscape() override;
+    Animation presentationAnimation() override;
+    Animation dismissalAnimation() override;
+
+private:
+    View* addCard();
+    void addTexts(View& card, std::string_view title, std::string_view message);
+    void addButton(View& card, const AlertAction& action);
+    void setProgress(qreal progress);
+
+    Style style_;
+    std::vector<AlertAction> actions_;
+    View* dimmingView_;
+    QWidget* panel_;
+    ScrollView* texts_ = nullptr;
+    qreal progress_ = 0;
+};
+
+}  // namespace penvale
