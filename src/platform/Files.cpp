@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,10 @@ void writeFileAtomically(const fs::path& path, ByteView content) {
 
 FileDescriptor::~FileDescriptor() {
     if (*this) close(descriptor_);
+}
+
+FileLock::FileLock(const fs::path& path) : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (!file_ || TEMP_FAILURE_RETRY(flock(file_.get(), LOCK_EX)) != 0) fail("cannot take the lock", path);
 }
 
 }  // namespace penvale

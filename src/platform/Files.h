@@ -35,4 +35,13 @@ private:
     int descriptor_;
 };
 
+/// Waits until no other thread or process holds a lock on the file or folder, and holds it for as long as it lives.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& path);
+
+private:
+    FileDescriptor file_;
+};
+
 }  // namespace penvale
