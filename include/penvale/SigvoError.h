@@ -138,6 +138,7 @@ public:
     bool operator==(const SigvoError& other) const { return kind() == other.kind() && payload() == other.payload(); }
 
 private:
+    friend struct RecordAccess;
     struct State;
 
     explicit SigvoError(Kind kind, Payload payload = {});
