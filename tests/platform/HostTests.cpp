@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/Bytes.h"
+#include "core/Ownership.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/HostConfiguration.h"
@@ -92,6 +93,7 @@ TEST(Files, FolderThatCannotBeMadeIsAnError) {
     EXPECT_THROW(cacheFolder(), fs::filesystem_error);
 
     Configuration configuration = hostConfiguration();
+    const ScopeGuard restore([original = configuration] { setHostConfiguration(original); });
     for (const char* identifier : {"", "..", "../other", "/tmp"}) {
         configuration.bundleIdentifier = identifier;
         setHostConfiguration(configuration);
