@@ -24,7 +24,7 @@ struct Exchange : HttpRequest {
     /// Zero while the request is held, and for one that is answered with no status line of the server's making.
     int status = 0;
 
-    /// The error code of a refusal.
+    /// The reason phrase, which for a refusal is the error code.
     std::string reason;
 };
 
@@ -54,10 +54,10 @@ public:
     void setProfile(const std::string& uid, const Rows& rows);
 
     /// A device of the account somewhere else, for instance one that waits in "ApproveRequired".
-    Device addDevice(const std::string& uid, const std::string& name, const std::string& state = "Active");
+    Device addDevice(const std::string& uid, const std::string& name, const std::string& deviceState = "Active");
 
     /// "Active" approves a waiting device from outside, and "Rejected" rejects it.
-    void setDeviceState(const std::string& kid, const std::string& state);
+    void setDeviceState(const std::string& kid, const std::string& deviceState);
 
     /// Puts the device into "NotVerified".
     void requireVerification(const std::string& kid, bool needsQRCode);
