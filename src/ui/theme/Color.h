@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <QColor>
+
+namespace penvale {
+
+/// The opaque colour of six hexadecimal digits. White space around them and every "#" are ignored.
+std::optional<QColor> colorFromHex(std::string_view hex);
+
+/// Whether dark things show better on `color` than light ones. Its alpha plays no part.
+bool isLight(const QColor& color);
+
+}  // namespace penvale
