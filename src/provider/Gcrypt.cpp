@@ -58,13 +58,6 @@ GcryptCipher openGostCipher(ByteView key, GostParameterSet parameters) {
     return cipher;
 }
 
-GcryptDigest openDigest(int algorithm) {
-    startGcrypt();
-    gcry_md_hd_t opened = nullptr;
-    check(gcry_md_open(&opened, algorithm, 0));
-    return GcryptDigest(opened);
-}
-
 GcryptMac openMac(int algorithm, ByteView key) {
     startGcrypt();
     gcry_mac_hd_t opened = nullptr;
@@ -86,6 +79,22 @@ void encryptBlocks(const GcryptCipher& cipher, MutableByteView data) {
 
 void decryptBlocks(const GcryptCipher& cipher, MutableByteView data) {
     check(gcry_cipher_decrypt(cipher.get(), data.data(), data.size(), nullptr, 0));
+}
+
+SecureBytes computeDigest(int algorithm, ByteView data) {
+    startGcrypt();
+    gcry_md_hd_t opened = nullptr;
+    check(gcry_md_open(&opened, algorithm, 0));
+    const Owned<gcry_md_handle, gcry_md_close> digest(opened);
+    if (!data.empty()) gcry_md_write(opened, data.data(), data.size());
+    const std::uint8_t* value = gcry_md_read(opened, algorithm);
+    return {value, value + gcry_md_get_algo_dlen(algorithm)};
+}
+
+void computeMac(const GcryptMac& mac, ByteView data, MutableByteView value) {
+    std::size_t size = value.size();
+    if (!data.empty()) check(gcry_mac_write(mac.get(), data.data(), data.size()));
+    check(gcry_mac_read(mac.get(), value.data(), &size));
 }
 
 }  // namespace penvale

@@ -16,17 +16,18 @@ void startGcrypt();
 void check(gcry_error_t error);
 
 using GcryptCipher = Owned<gcry_cipher_handle, gcry_cipher_close>;
-using GcryptDigest = Owned<gcry_md_handle, gcry_md_close>;
 using GcryptMac = Owned<gcry_mac_handle, gcry_mac_close>;
 
 GcryptCipher openEcbCipher(int algorithm, ByteView key);
 GcryptCipher openGostCipher(ByteView key, GostParameterSet parameters);
-GcryptDigest openDigest(int algorithm);
 GcryptMac openMac(int algorithm, ByteView key);
 GcryptMac openGostMac(ByteView key, GostParameterSet parameters);
 
 /// Both work in place, on whole blocks.
 void encryptBlocks(const GcryptCipher& cipher, MutableByteView data);
 void decryptBlocks(const GcryptCipher& cipher, MutableByteView data);
+
+SecureBytes computeDigest(int algorithm, ByteView data);
+void computeMac(const GcryptMac& mac, ByteView data, MutableByteView value);
 
 }  // namespace penvale

@@ -27,12 +27,6 @@ void advance(GostBlock& counter) {
     std::ranges::copy(littleEndianBytes(high), highBytes.begin());
 }
 
-void computeMac(const GcryptMac& mac, ByteView data, MutableByteView value) {
-    std::size_t size = value.size();
-    check(gcry_mac_write(mac.get(), data.data(), data.size()));
-    check(gcry_mac_read(mac.get(), value.data(), &size));
-}
-
 }  // namespace
 
 void fillRandom(MutableByteView bytes) {
@@ -47,10 +41,7 @@ void stirRandom(ByteView seed) {
 }
 
 SecureBytes streebog256(ByteView data) {
-    const auto digest = openDigest(GCRY_MD_STRIBOG256);
-    gcry_md_write(digest.get(), data.data(), data.size());
-    const std::uint8_t* value = gcry_md_read(digest.get(), GCRY_MD_STRIBOG256);
-    return {value, value + streebog256Size};
+    return computeDigest(GCRY_MD_STRIBOG256, data);
 }
 
 SecureBytes hmacStreebog256(ByteView key, ByteView data) {

@@ -27,6 +27,11 @@ Locked<Table>& sharedTable() {
 
 }  // namespace
 
+ByteView ProviderKey::valueFor(Algorithm expected) const {
+    require(algorithm == expected, ProviderError::Code::badAlgorithm);
+    return value;
+}
+
 KeyHandle KeyTable::add(ProviderKey key) {
     return sharedTable().with([&](Table& table) {
         table.keys.emplace(++table.lastHandle, std::move(key));

@@ -25,6 +25,10 @@ struct ProviderKey {
     GostBlock iv{};
     /// The other side of a key agreement that is still to be computed.
     std::optional<GostPublicKey> peer;
+
+    /// Both throw `ProviderError` unless the key is of that algorithm now.
+    ByteView valueFor(Algorithm expected) const;
+    Gost28147 cipherFor(Algorithm expected) const { return Gost28147(valueFor(expected), parameters); }
 };
 
 /// All keys of the process, for any thread and also while it exits. A handle that names no key throws `ProviderError`.

@@ -4,11 +4,17 @@
 #include <cstdint>
 #include <span>
 
+#include <penvale/bridge/ProviderTypes.h>
+
 namespace penvale {
 
 constexpr std::array<std::uint8_t, 4> littleEndianBytes(std::uint32_t value) {
     return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
+constexpr std::array<std::uint8_t, 4> littleEndianBytes(Algorithm algorithm) {
+    return littleEndianBytes(static_cast<std::uint32_t>(algorithm));
 }
 
 constexpr std::uint32_t littleEndianValue(std::span<const std::uint8_t, 4> bytes) {

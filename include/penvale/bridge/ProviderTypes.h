@@ -21,11 +21,8 @@ enum class Algorithm : std::uint32_t {
     gost3410Ephemeral = 0xAA47,
 
     // Hashes
-    gost3411_94 = 0x801E,
     streebog256 = 0x8021,
-    streebog512 = 0x8022,
     sha1 = 0x8004,
-    sha512 = 0x800E,
 
     // Keyed hashes
     gost28147Mac = 0x801F,
