@@ -64,7 +64,7 @@ HttpReply enrol(State& state, const Registration& registration, const std::strin
 
     auto blobs = protectedKeyBlob(device.authKey, device.keyFlags & ~passwordPolicyFlags, device.kid, defaultPassword);
     append(blobs, protectedKeyBlob(device.confirmKey, device.keyFlags, device.kid, defaultPassword));
-    const auto sealed = sealForDevice(blobs, registration.transportKey);
+    const auto sealed = sealForDevice(blobs, registration.transportKey, GostCurve::generatePrivateKey());
 
     auto record = deviceRecord(state, device);
     record["publicKey"] = base64Encoded(sealed.serverPublicKey);

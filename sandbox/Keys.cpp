@@ -86,8 +86,7 @@ bool isTransportKey(ByteView blob) {
     return publicPoint(blob).has_value();
 }
 
-SealedKeys sealForDevice(ByteView blobs, ByteView transportPublicKey) {
-    const auto privateKey = GostCurve::generatePrivateKey();
+SealedKeys sealForDevice(ByteView blobs, ByteView transportPublicKey, ByteView privateKey) {
     SealedKeys sealed{toBytes(publicKeyHeader), toBytes(blobs)};
     append(sealed.serverPublicKey, GostCurve::publicKey(privateKey));
     Gost28147(GostCurve::agree(privateKey, publicPoint(transportPublicKey).value(), agreementUKM))

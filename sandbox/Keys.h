@@ -39,7 +39,7 @@ struct SealedKeys {
 /// Whether this is the public key blob of a point on our curve.
 bool isTransportKey(ByteView blob);
 
-/// Encrypts under a key that is agreed with the device's transport key.
-SealedKeys sealForDevice(ByteView blobs, ByteView transportPublicKey);
+/// Encrypts under the key that is agreed between the device's transport key and a private key of the server.
+SealedKeys sealForDevice(ByteView blobs, ByteView transportPublicKey, ByteView privateKey);
 
 }  // namespace penvale::sandbox
