@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/Immortal.h"
-#include "core/Locked.h"
+#include "platform/Installed.h"
 #include "platform/SerialQueue.h"
 
 namespace penvale {
@@ -22,19 +22,14 @@ public:
     void present(const Notice&) override {}
 };
 
-Locked<std::shared_ptr<Application>>& installed() {
-    static Immortal<Locked<std::shared_ptr<Application>>> application(std::make_shared<ConsoleApplication>());
-    return *application;
-}
-
 }  // namespace
 
 std::shared_ptr<Application> Application::shared() {
-    return installed().load();
+    return installed<Application, ConsoleApplication>().load();
 }
 
 std::shared_ptr<Application> Application::install(std::shared_ptr<Application> application) {
-    return installed().exchange(std::move(application));
+    return installed<Application, ConsoleApplication>().exchange(std::move(application));
 }
 
 void onMainQueue(std::function<void()> task) {

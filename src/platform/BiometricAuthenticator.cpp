@@ -1,8 +1,7 @@
 #include "platform/BiometricAuthenticator.h"
 
-#include "core/Immortal.h"
 #include "core/Localization.h"
-#include "core/Locked.h"
+#include "platform/Installed.h"
 
 namespace penvale {
 namespace {
@@ -23,22 +22,17 @@ public:
     }
 };
 
-Locked<std::shared_ptr<BiometricAuthenticator>>& installed() {
-    static Immortal<Locked<std::shared_ptr<BiometricAuthenticator>>> authenticator(std::make_shared<NoBiometry>());
-    return *authenticator;
-}
-
 }  // namespace
 
 BiometricError::BiometricError(Code code) : std::runtime_error(localizedError(textKey(code))), code_(code) {}
 
 std::shared_ptr<BiometricAuthenticator> BiometricAuthenticator::shared() {
-    return installed().load();
+    return installed<BiometricAuthenticator, NoBiometry>().load();
 }
 
 std::shared_ptr<BiometricAuthenticator> BiometricAuthenticator::install(
     std::shared_ptr<BiometricAuthenticator> authenticator) {
-    return installed().exchange(std::move(authenticator));
+    return installed<BiometricAuthenticator, NoBiometry>().exchange(std::move(authenticator));
 }
 
 }  // namespace penvale

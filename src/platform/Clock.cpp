@@ -2,8 +2,7 @@
 
 #include <ctime>
 
-#include "core/Immortal.h"
-#include "core/Locked.h"
+#include "platform/Installed.h"
 
 namespace penvale {
 namespace {
@@ -20,19 +19,14 @@ public:
     }
 };
 
-Locked<std::shared_ptr<Clock>>& installed() {
-    static Immortal<Locked<std::shared_ptr<Clock>>> clock(std::make_shared<SystemClock>());
-    return *clock;
-}
-
 }  // namespace
 
 std::shared_ptr<Clock> Clock::shared() {
-    return installed().load();
+    return installed<Clock, SystemClock>().load();
 }
 
 std::shared_ptr<Clock> Clock::install(std::shared_ptr<Clock> clock) {
-    return installed().exchange(std::move(clock));
+    return installed<Clock, SystemClock>().exchange(std::move(clock));
 }
 
 }  // namespace penvale

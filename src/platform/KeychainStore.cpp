@@ -1,25 +1,16 @@
 #include "platform/KeychainStore.h"
 
-#include "core/Immortal.h"
-#include "core/Locked.h"
+#include "platform/Installed.h"
 #include "platform/SecretServiceStore.h"
 
 namespace penvale {
-namespace {
-
-Locked<std::shared_ptr<KeychainStore>>& installed() {
-    static Immortal<Locked<std::shared_ptr<KeychainStore>>> store(std::make_shared<SecretServiceStore>());
-    return *store;
-}
-
-}  // namespace
 
 std::shared_ptr<KeychainStore> KeychainStore::shared() {
-    return installed().load();
+    return installed<KeychainStore, SecretServiceStore>().load();
 }
 
 std::shared_ptr<KeychainStore> KeychainStore::install(std::shared_ptr<KeychainStore> store) {
-    return installed().exchange(std::move(store));
+    return installed<KeychainStore, SecretServiceStore>().exchange(std::move(store));
 }
 
 }  // namespace penvale

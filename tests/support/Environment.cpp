@@ -5,16 +5,28 @@
 #include <system_error>
 
 #include "platform/HostConfiguration.h"
+#include "support/MemoryKeychain.h"
 
 namespace penvale::test {
 
 namespace fs = std::filesystem;
 
-IsolatedEnvironment::IsolatedEnvironment() {
+namespace {
+
+/// A launch lives in the home of the test that started it.
+const char* inheritedHome() {
+    return std::getenv("PENVALE_TEST_HOME");
+}
+
+fs::path makeHome() {
     std::string pattern = fs::temp_directory_path() / "penvale-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-    home_ = pattern;
+    return pattern;
+}
 
+}  // namespace
+
+IsolatedEnvironment::IsolatedEnvironment() : home_(inheritedHome() ? inheritedHome() : makeHome()) {
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
@@ -29,6 +41,7 @@ IsolatedEnvironment::IsolatedEnvironment() {
     const std::string noBus = "unix:path=" + (home_ / "no-bus").string();
     setenv("DBUS_SESSION_BUS_ADDRESS", testBus ? testBus : noBus.c_str(), 1);
     setenv("DBUS_SYSTEM_BUS_ADDRESS", noBus.c_str(), 1);
+    if (!testBus || isUnderThreadSanitizer) MemoryKeychain::install();
 
     Configuration configuration;
     configuration.bundleIdentifier = home_.filename();
@@ -40,7 +53,7 @@ IsolatedEnvironment::IsolatedEnvironment() {
 
 IsolatedEnvironment::~IsolatedEnvironment() {
     std::error_code ignored;
-    fs::remove_all(home_, ignored);
+    if (!inheritedHome()) fs::remove_all(home_, ignored);
 }
 
 fs::path home() {

@@ -5,6 +5,12 @@
 
 namespace penvale::test {
 
+#ifdef __SANITIZE_THREAD__
+inline constexpr bool isUnderThreadSanitizer = true;
+#else
+inline constexpr bool isUnderThreadSanitizer = false;
+#endif
+
 /// Gives the process a home, XDG folders and a bundle of its own, English texts, and no way to the developer's keyring,
 /// a time server or a proxy. The folders go with it.
 class IsolatedEnvironment {

@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "support/Environment.h"
+#include "support/Processes.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const penvale::test::IsolatedEnvironment environment;
-    return RUN_ALL_TESTS();
+    return penvale::test::Launch::runLaunchOrTests();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace penvale::test {
+
+/// A running program. It is ended when this goes, or the thread that started it.
+class ChildProcess {
+public:
+    /// The program is looked up in PATH, and reads `input` from its standard input.
+    explicit ChildProcess(std::vector<std::string> command, const std::string& input = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// Waits for its end, and tells whether it exited with 0.
+    bool succeeds();
+
+private:
+    pid_t id_ = 0;
+};
+
+/// Code that runs as another launch of the host: in a fresh process with the test's home, bundle identifier and bus.
+/// Define it at namespace scope, and use `EXPECT_*` in it as in a test. To share a keyring it needs a `PrivateKeyring`.
+///
+///     const Launch listUsers("listUsers", [] { EXPECT_THAT(StorageManager::users(), SizeIs(1)); });
+///     EXPECT_TRUE(listUsers.start().succeeds());
+class Launch {
+public:
+    Launch(std::string name, std::function<void()> body);
+
+    ChildProcess start() const;
+
+    /// For `main`: runs the launch that the process was started for, or else all tests. Returns the exit status.
+    static int runLaunchOrTests();
+
+private:
+    std::string name_;
+};
+
+}  // namespace penvale::test
