@@ -98,6 +98,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    friend class InputGuard;
     friend class OverlayWindow;
     friend class ScreenStack;
 

@@ -1,0 +1,141 @@
+#include "ui/kit/AlertController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QVBoxLayout>
+
+#include "ui/kit/Button.h"
+#include "ui/kit/Font.h"
+#include "ui/kit/GestureRecognizer.h"
+#include "ui/kit/Label.h"
+#include "ui/kit/ScrollView.h"
+
+namespace penvale {
+namespace {
+
+constexpr Seconds transitionDuration{0.25};
+constexpr QColor dimmingColor(0x00, 0x04, 0x1B, 0x73);
+constexpr QColor textColor(0x00, 0x04, 0x1B);
+constexpr QColor actionColor(0x0A, 0x66, 0xE0);
+constexpr QColor separatorColor(0xE2, 0xE4, 0xEC);
+constexpr qreal cornerRadius = 14;
+constexpr int margin = 8;
+constexpr QMargins textMargins(16, 20, 16, 20);
+constexpr int titleFontSize = 17;
+constexpr int messageFontSize = 15;
+
+struct Metrics {
+    int width;
+    int buttonHeight;
+};
+
+Metrics metricsOf(AlertController::Style style) {
+    return style == AlertController::Style::alert ? Metrics{300, 48} : Metrics{420, 56};
+}
+
+bool isCancel(const AlertAction& action) {
+    return action.style == AlertAction::Style::cancel;
+}
+
+}  // namespace
+
+AlertController::AlertController(std::string_view title, std::string_view message, Style style,
+                                 std::vector<AlertAction> actions)
+    : style_(style), actions_(std::move(actions)), dimmingView_(new View(this)), panel_(new QWidget(this)) {
+    setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);
+    dimmingView_->setBackgroundColor(dimmingColor);
+    makeLayout<QVBoxLayout>(panel_, {}, margin);
+
+    View* card = addCard();
+    if (!title.empty() || !message.empty()) addTexts(*card, title, message);
+    for (const AlertAction& action : actions_) {
+        const bool standsApart = style == Style::actionSheet && isCancel(action);
+        addButton(standsApart ? *addCard() : *card, action);
+    }
+    if (style == Style::actionSheet) {
+        (new GestureRecognizer(*dimmingView_))->onTap = [this](QPointF) { performEscape(); };
+    }
+}
+
+void AlertController::viewDidLayoutSubviews() {
+    dimmingView_->setGeometry(rect());
+    const QRect area = safeArea().marginsRemoved(QMargins() + margin);
+    const Metrics metrics = metricsOf(style_);
+    const int panelWidth = std::min(metrics.width, area.width());
+    if (texts_) {
+        const int room = area.height() - static_cast<int>(actions_.size()) * (metrics.buttonHeight + margin);
+        texts_->setFixedHeight(std::max(0, std::min(texts_->columnHeight(panelWidth), room)));
+    }
+    panel_->resize(panelWidth, panel_->sizeHint().height());
+    setProgress(progress_);
+}
+
+void AlertController::performEscape() {
+    const auto cancel = std::ranges::find_if(actions_, isCancel);
+    if (cancel != actions_.end()) dismiss(true, cancel->handler);
+}
+
+Animation AlertController::presentationAnimation() {
+    return {transitionDuration, [this](qreal progress) { setProgress(progress); }, QEasingCurve::OutCubic};
+}
+
+Animation AlertController::dismissalAnimation() {
+    return {transitionDuration, [this](qreal progress) { setProgress(1 - progress); }};
+}
+
+View* AlertController::addCard() {
+    auto* card = new View;
+    card->setBackgroundColor(Qt::white);
+    card->setCornerRadius(cornerRadius);
+    makeLayout<QVBoxLayout>(card);
+    panel_->layout()->addWidget(card);
+    return card;
+}
+
+void AlertController::addTexts(View& card, std::string_view title, std::string_view message) {
+    texts_ = new ScrollView;
+    texts_->column().setContentsMargins(textMargins);
+    texts_->column().setSpacing(margin);
+    card.layout()->addWidget(texts_);
+
+    for (const auto& [text, font] : {std::pair(title, systemFont(titleFontSize, QFont::DemiBold)),
+                                     std::pair(message, systemFont(messageFontSize))}) {
+        if (text.empty()) continue;
+        auto* label = new Label(text);
+        label->setTextFont(font);
+        label->setTextColor(textColor);
+        label->setAlignment(Qt::AlignCenter);
+        texts_->column().addWidget(label);
+    }
+}
+
+void AlertController::addButton(View& card, const AlertAction& action) {
+    if (card.layout()->count() > 0) {
+        auto* separator = new View;
+        separator->setBackgroundColor(separatorColor);
+        separator->setFixedHeight(1);
+        card.layout()->addWidget(separator);
+    }
+    const QFont font = systemFont(titleFontSize, isCancel(action) ? QFont::DemiBold : QFont::Normal);
+    auto* button = new TextButton(action.title, font, actionColor);
+    button->setFixedHeight(metricsOf(style_).buttonHeight);
+    button->setAction([this, handler = action.handler] { dismiss(true, handler); });
+    card.layout()->addWidget(button);
+}
+
+void AlertController::setProgress(qreal progress) {
+    progress_ = progress;
+    setAlpha(*dimmingView_, progress);
+    const QRect area = safeArea();
+    const int x = area.x() + (area.width() - panel_->width()) / 2;
+    if (style_ == Style::alert) {
+        setAlpha(*panel_, progress);
+        panel_->move(x, area.y() + (area.height() - panel_->height()) / 2);
+    } else {
+        const int travel = safeAreaInsets().bottom() + margin + panel_->height();
+        panel_->move(x, height() - qRound(travel * progress));
+    }
+}
+
+}  // namespace penvale
