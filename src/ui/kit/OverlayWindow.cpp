@@ -5,7 +5,6 @@
 
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include "platform/Application.h"
@@ -95,12 +94,13 @@ bool OverlayWindow::eventFilter(QObject*, QEvent* event) {
             QTimer::singleShot(0, this, [this] { raise(); });
             break;
         case QEvent::Close:
-            // The host may still refuse. It has agreed if it is hidden before the event loop goes on.
-            isHostClosing_ = true;
-            QTimer::singleShot(0, this, [this] { isHostClosing_ = false; });
+            // The host may still refuse. It has agreed if it is hidden before this event is over, and a deferred
+            // deletion marks that moment even when the host asks in a dialog first.
+            closeRequest_ = new QObject(this);
+            closeRequest_->deleteLater();
             break;
         case QEvent::Hide:
-            if (isHostClosing_) leave();
+            if (closeRequest_) leave();
             break;
         default: break;
     }
@@ -126,6 +126,7 @@ void OverlayWindow::leave() {
     const QPointer<QWidget> displacedFocus = inputGuard_->displacedFocus();
     inputGuard_.reset();
 
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
     fade_.stop();
     screens_.close();
     hide();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/kit/ScreenStack.h"
@@ -63,8 +64,9 @@ private:
     QMargins safeAreaInsets_;
     /// Posted when the window has gone, for whichever reason.
     std::function<void()> onGone_;
+    /// Lives while the host is being asked to close.
+    QPointer<QObject> closeRequest_;
     bool isBeingRemoved_ = false;
-    bool isHostClosing_ = false;
 };
 
 }  // namespace penvale
