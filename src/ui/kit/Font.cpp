@@ -1,9 +1,11 @@
 #include "ui/kit/Font.h"
 
+#include <QString>
+
 namespace penvale {
 
 QFont systemFont(int size, QFont::Weight weight) {
-    QFont font(QStringList{"Inter", "sans-serif"});
+    QFont font(QStringLiteral("Inter"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(size);
     font.setWeight(weight);

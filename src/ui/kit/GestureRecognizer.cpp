@@ -57,7 +57,8 @@ void GestureRecognizer::release(const QMouseEvent& event) {
 
 void GestureRecognizer::report(Pan::State state, const QMouseEvent& event) {
     const Sample now{event.globalPosition(), event.timestamp()};
-    std::erase_if(recent_, [&](const Sample& old) { return now.milliseconds - old.milliseconds > velocityMilliseconds; });
+    std::erase_if(recent_,
+                  [&](const Sample& old) { return now.milliseconds - old.milliseconds > velocityMilliseconds; });
     recent_.push_back(now);
 
     const Sample& oldest = recent_.front();

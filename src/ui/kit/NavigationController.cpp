@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 #include "ui/kit/Button.h"
 #include "ui/kit/OverlayWindow.h"
 

@@ -90,9 +90,7 @@ bool OverlayWindow::event(QEvent* event) {
 bool OverlayWindow::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize: setGeometry(parentWidget()->rect()); break;
-        case QEvent::ChildAdded:
-            QTimer::singleShot(0, this, [this] { raise(); });
-            break;
+        case QEvent::ChildAdded: QTimer::singleShot(0, this, [this] { raise(); }); break;
         case QEvent::Close:
             // The host may still refuse. It has agreed if it is hidden before this event is over, and a deferred
             // deletion marks that moment even when the host asks in a dialog first.
@@ -114,7 +112,8 @@ bool OverlayWindow::focusNextPrevChild(bool) {
 }
 
 void OverlayWindow::fade(qreal from, qreal to, Completion completion) {
-    const Animation animation{fadeDuration, [=, this](qreal progress) { setAlpha(*this, std::lerp(from, to, progress)); }};
+    const Animation animation{fadeDuration,
+                              [=, this](qreal progress) { setAlpha(*this, std::lerp(from, to, progress)); }};
     screens_.enqueue([this, animation](Completion done) { fade_.start(animation, std::move(done)); },
                      std::move(completion));
 }
