@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "core/Bytes.h"
+#include "core/Text.h"
 #include "provider/GostEngine.h"
 
 namespace penvale {
@@ -158,14 +159,18 @@ std::uint32_t HttpTransfer::run(const std::stop_token& stop) {
     const CURLMsg* outcome = curl_multi_info_read(multi.get(), &furtherMessages);
     if (isOutOfMemory_) check(CURLE_OUT_OF_MEMORY);
     check(outcome ? outcome->data.result : CURLE_FAILED_INIT);
+    // libcurl takes a reply that breaks off among its headers for a whole one with an empty body.
+    if (isInsideHeader_) check(CURLE_PARTIAL_FILE);
 
     long status = 0;
     check(curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status));
     return static_cast<std::uint32_t>(status);
 }
 
-void HttpTransfer::receiveHeader(ByteView bytes) {
-    append(header_, bytes);
+void HttpTransfer::receiveHeader(ByteView line) {
+    append(header_, line);
+    if (asText(line).starts_with("HTTP/")) isInsideHeader_ = true;
+    if (trimmed(asText(line)).empty()) isInsideHeader_ = false;
 }
 
 void HttpTransfer::receiveBody(ByteView bytes) {

@@ -44,13 +44,14 @@ private:
     void set(CURLoption option, Value value);
     void addHeader(const char* line);
 
-    void receiveHeader(ByteView bytes);
+    void receiveHeader(ByteView line);
     void receiveBody(ByteView bytes);
     template <void (HttpTransfer::*receive)(ByteView)>
     static std::size_t deliver(char* bytes, std::size_t, std::size_t count, void* transfer);
 
     Bytes& header_;
     Bytes& body_;
+    bool isInsideHeader_ = false;
     bool isOutOfMemory_ = false;
     Owned<curl_slist, curl_slist_free_all> requestHeaders_;
     Owned<CURL, curl_easy_cleanup> curl_;

@@ -135,6 +135,21 @@ TEST_F(Retriever, TrustsNobodyWithAnEmptyStoreWhateverTheSystemTrusts) {
     EXPECT_EQ(codes(get(policyURL)), failure(12045));
 }
 
+TEST_F(Retriever, TellsAWholeReplyFromOneThatBreaksOff) {
+    const std::string chunk = "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"Content-Le", false},
+        {"Server: x\r\n", false},
+        {chunk, false},
+        {chunk + "0\r\nTrailer: x\r\n\r\n", true},
+        {"Server: x\r\n\r\nup to the end", true},
+    };
+    for (const auto& [rest, isWhole] : cases) {
+        server.script(Fault::raw("HTTP/1.1 200 OK\r\n" + rest));
+        EXPECT_EQ(codes(get(policyURL)), isWhole ? success : failure(12030)) << rest;
+    }
+}
+
 TEST_F(Retriever, DoesNotBelieveAnAnnouncedLength) {
     server.script(Fault::raw("HTTP/1.1 200 OK\r\nContent-Length: 4000000000000000000\r\n\r\nlittle"));
     const auto result = get(policyURL);
