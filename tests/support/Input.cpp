@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/Ownership.h"
 #include "support/Desktop.h"
 #include "ui/kit/OverlayWindow.h"
 #include "ui/kit/Strings.h"
@@ -67,6 +68,18 @@ QWidget* findWidget(std::string_view text) {
 void settle() {
     runEventLoopOnce();
     waitUntil(isAtRest);
+}
+
+void letTimePass(Seconds time) {
+    Animator clock;
+    clock.start({time});
+    waitUntil([&] { return !clock.isRunning(); });
+}
+
+void withTimeStopped(const std::function<void()>& work) {
+    setAnimationSpeed(0.0001);
+    const ScopeGuard resume([] { setAnimationSpeed(Desktop::animationSpeed); });
+    work();
 }
 
 QWidget& waitFor(std::string_view text) {

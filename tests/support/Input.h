@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "support/Waiting.h"
+#include "ui/kit/Animation.h"
 #include "ui/kit/KeyWindow.h"
 
 // What a person sees and does in the key window. Input enters at the window, as the display's own does, so it reaches
@@ -34,6 +35,12 @@ inline bool isShown(std::string_view text) {
 
 /// Waits until no transition runs.
 void settle();
+
+/// Waits until the delayed steps that are due within `time`, as the screens count it, have run.
+void letTimePass(Seconds time);
+
+/// The animations and delayed steps that start during `work` do not end within the test.
+void withTimeStopped(const std::function<void()>& work);
 
 /// Waits until `findWidget` finds one while no transition runs. Fails with a list of the texts that are shown instead.
 QWidget& waitFor(std::string_view text);

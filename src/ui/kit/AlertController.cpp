@@ -1,7 +1,6 @@
 #include "ui/kit/AlertController.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <QVBoxLayout>
 
@@ -58,6 +57,11 @@ AlertController::AlertController(std::string_view title, std::string_view messag
     }
 }
 
+void AlertController::setAlertTitle(std::string_view title) {
+    titleLabel_->setText(title);
+    viewDidLayoutSubviews();
+}
+
 void AlertController::viewDidLayoutSubviews() {
     dimmingView_->setGeometry(rect());
     const QRect area = safeArea().marginsRemoved(QMargins() + margin);
@@ -99,15 +103,17 @@ void AlertController::addTexts(View& card, std::string_view title, std::string_v
     texts_->column().setSpacing(margin);
     card.layout()->addWidget(texts_);
 
-    for (const auto& [text, font] : {std::pair(title, systemFont(titleFontSize, QFont::DemiBold)),
-                                     std::pair(message, systemFont(messageFontSize))}) {
-        if (text.empty()) continue;
-        auto* label = new Label(text);
-        label->setTextFont(font);
-        label->setTextColor(textColor);
-        label->setAlignment(Qt::AlignCenter);
-        texts_->column().addWidget(label);
-    }
+    if (!title.empty()) titleLabel_ = addText(title, systemFont(titleFontSize, QFont::DemiBold));
+    if (!message.empty()) addText(message, systemFont(messageFontSize));
+}
+
+Label* AlertController::addText(std::string_view text, const QFont& font) {
+    auto* label = new Label(text);
+    label->setTextFont(font);
+    label->setTextColor(textColor);
+    label->setAlignment(Qt::AlignCenter);
+    texts_->column().addWidget(label);
+    return label;
 }
 
 void AlertController::addButton(View& card, const AlertAction& action) {

@@ -8,6 +8,7 @@
 
 namespace penvale {
 
+class Label;
 class ScrollView;
 
 struct AlertAction {
@@ -31,6 +32,9 @@ public:
     /// An empty title or message takes no room.
     AlertController(std::string_view title, std::string_view message, Style style, std::vector<AlertAction> actions);
 
+    /// For an alert that was made with a title.
+    void setAlertTitle(std::string_view title);
+
 protected:
     void viewDidLayoutSubviews() override;
     void performEscape() override;
@@ -40,6 +44,7 @@ protected:
 private:
     View* addCard();
     void addTexts(View& card, std::string_view title, std::string_view message);
+    Label* addText(std::string_view text, const QFont& font);
     void addButton(View& card, const AlertAction& action);
     void setProgress(qreal progress);
 
@@ -48,6 +53,7 @@ private:
     View* dimmingView_;
     QWidget* panel_;
     ScrollView* texts_ = nullptr;
+    Label* titleLabel_ = nullptr;
     qreal progress_ = 0;
 };
 

@@ -1,4 +1,5 @@
-// Makes Qt the SDK's `Application` when the library is loaded. Nothing else refers to this file.
+// Makes Qt the SDK's `Application`, and fprintd its biometry, when the library is loaded. Nothing else refers to this
+// file.
 
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/AlertController.h"
+#include "ui/kit/FingerprintAuthenticator.h"
 #include "ui/kit/KeyWindow.h"
 #include "ui/kit/OverlayWindow.h"
 
@@ -105,6 +107,7 @@ void attachToApplication() {
 
 [[gnu::constructor]] void install() {
     Application::install(std::make_shared<QtApplication>());
+    BiometricAuthenticator::install(std::make_shared<FingerprintAuthenticator>());
     qAddPreRoutine(attachToApplication);
 }
 

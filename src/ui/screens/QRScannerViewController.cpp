@@ -1,0 +1,103 @@
+#include "ui/screens/QRScannerViewController.h"
+
+#include "core/Localization.h"
+#include "ui/kit/FrameSource.h"
+#include "ui/kit/VideoPreviewView.h"
+#include "ui/views/Factories.h"
+
+namespace penvale {
+namespace {
+
+constexpr qreal overlayShareOfHeight = 0.2;
+constexpr QMargins messageMargins(12, 8, 12, 8);
+
+constexpr Seconds scanningFrequency(1.5);
+constexpr Seconds previewFadeDuration(0.7);
+constexpr Seconds errorDuration(1.0);
+
+}  // namespace
+
+QRScannerViewController::QRScannerViewController()
+    : videoPreviewView_(new VideoPreviewView(this)),
+      overlayView_(makeView(Penvale::appearance().views.scannerOverlay, this)),
+      messageLabel_(makeLabel("", Penvale::appearance().labels.scannerMessage, Qt::AlignCenter)),
+      recognizer_([this](const std::string& text) { handleCode(text); }) {
+    setBackgroundColor(Qt::black);
+    setAlpha(*videoPreviewView_, 0);
+    messageLabel_->setParent(overlayView_);
+    setLeftBarButtonItem(makeClose([this] {
+        if (cancelActionHandler_) cancelActionHandler_();
+    }));
+    pauseRecognition();
+}
+
+void QRScannerViewController::viewDidLoad() {
+    switch (FrameSource::shared()->status()) {
+        case FrameSource::Status::available: messageLabel_->setText(normalMessage_); break;
+        case FrameSource::Status::notAuthorized: setupResult_ = SessionSetupResult::notAuthorized; break;
+        case FrameSource::Status::notFound:
+            setupResult_ = SessionSetupResult::configurationFailed;
+            showError("scaner_camera_not_found");
+            break;
+    }
+}
+
+void QRScannerViewController::viewWillAppear(bool animated) {
+    switch (setupResult_) {
+        case SessionSetupResult::success: return startRunning(animated);
+        case SessionSetupResult::notAuthorized: return showError("scaner_camera_not_available");
+        case SessionSetupResult::configurationFailed: return showError("scaner_configuration_error");
+    }
+}
+
+void QRScannerViewController::viewWillDisappear(bool) {
+    captureSession_.reset();
+}
+
+void QRScannerViewController::viewDidLayoutSubviews() {
+    videoPreviewView_->setGeometry(rect());
+    const int overlayHeight = qRound(overlayShareOfHeight * height());
+    overlayView_->setGeometry(0, height() - overlayHeight, width(), overlayHeight);
+    const QMargins covered(0, 0, 0, safeAreaInsets().bottom());
+    messageLabel_->setGeometry(overlayView_->rect().marginsRemoved(messageMargins + covered));
+}
+
+void QRScannerViewController::startRunning(bool animated) {
+    captureSession_ = FrameSource::shared()->open(
+        {.onFrame = [this](const QImage& frame) { handleFrame(frame); }, .onFailure = [this] { handleFailure(); }});
+    if (alpha(*videoPreviewView_) >= 1) return;
+    previewFade_.start({animated ? previewFadeDuration : Seconds(),
+                        [this](qreal progress) { setAlpha(*videoPreviewView_, progress); }});
+}
+
+void QRScannerViewController::handleFrame(const QImage& frame) {
+    videoPreviewView_->setFrame(frame);
+    if (!isRecognitionPaused_) recognizer_.examine(frame);
+}
+
+void QRScannerViewController::handleFailure() {
+    setupResult_ = SessionSetupResult::configurationFailed;
+    showError("scaner_configuration_error");
+    after({}, *this, [this] {
+        captureSession_.reset();
+        videoPreviewView_->setFrame({});
+    });
+}
+
+void QRScannerViewController::handleCode(const std::string& text) {
+    if (isRecognitionPaused_ || !captureSession_ || isBeingDismissed()) return;
+    pauseRecognition();
+    if (recognizeActionHandler_ && recognizeActionHandler_(*this, text)) captureSession_.reset();
+}
+
+void QRScannerViewController::pauseRecognition() {
+    isRecognitionPaused_ = true;
+    after(scanningFrequency, *this, [this] { isRecognitionPaused_ = false; });
+}
+
+void QRScannerViewController::showError(std::string_view key) {
+    messageLabel_->setText(localized(key));
+    after(errorDuration, *this, [this] { messageLabel_->setText(normalMessage_); });
+}
+
+}  // namespace penvale

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "support/FakeCamera.h"
+#include "support/ScreenTest.h"
+#include "ui/kit/ActivityIndicatorView.h"
+#include "ui/kit/Button.h"
+#include "ui/screens/ApprovingQRViewController.h"
+#include "ui/screens/QRScannerViewController.h"
+
+namespace penvale::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto normalMessage = "Show a code";
+constexpr auto configurationError = "The camera cannot be started";
+
+std::unique_ptr<QRScannerViewController> makeScanner() {
+    auto scanner = std::make_unique<QRScannerViewController>();
+    scanner->setNormalMessage(normalMessage);
+    return scanner;
+}
+
+using QRScanner = ScreenTest;
+
+TEST_F(QRScanner, HandsOverCodesUntilItsHandlerStopsTheCamera) {
+    const std::string json = R"({"type": "NewDev", "data": {"name": "Телефон Ани"}})";
+    FakeCamera camera;
+    std::vector<std::string> texts;
+    presentInNavigation(makeScanner()).setRecognizeActionHandler([&](auto&, const std::string& text) {
+        texts.push_back(text);
+        camera.showQRCode(json);
+        return text == json;
+    });
+    EXPECT_TRUE(isShown(normalMessage));
+
+    camera.showQRCode("first");
+    waitUntil([&] { return !camera.isRunning(); });
+    EXPECT_THAT(texts, ElementsAre("first", json));
+}
+
+TEST_F(QRScanner, HoldsBackACodeThatIsInViewFromTheStart) {
+    FakeCamera camera;
+    camera.showQRCode("early");
+    std::unique_ptr<QRScannerViewController> scanner;
+    withTimeStopped([&] { scanner = makeScanner(); });
+    scanner->setRecognizeActionHandler([](auto&, const std::string&) {
+        ADD_FAILURE() << "The code came before its time";
+        return true;
+    });
+    presentInNavigation(std::move(scanner));
+    waitUntil([&] { return recognizeQRCode(host.grab().toImage()) == "early"; });
+    letTimePass(Seconds(10));
+}
+
+TEST_F(QRScanner, RunsTheCameraOnlyWhileItIsInView) {
+    const FakeCamera camera;
+    auto& scanner = presentInNavigation(makeScanner());
+    scanner.setCancelActionHandler([&] { scanner.dismiss(); });
+    ViewController& cover = present(std::make_unique<ViewController>());
+    EXPECT_FALSE(camera.isRunning());
+    cover.dismiss();
+    settle();
+    EXPECT_TRUE(camera.isRunning());
+    tap("Close");
+    EXPECT_FALSE(camera.isRunning());
+}
+
+TEST_F(QRScanner, TellsForAMomentWhyThereIsNoPicture) {
+    const std::vector<std::pair<FrameSource::Status, std::string>> cases{
+        {FrameSource::Status::notAuthorized, "The app may not use the camera. Allow it in the system settings."},
+        {FrameSource::Status::notFound, configurationError}};
+    for (const auto& [status, message] : cases) {
+        const FakeCamera camera(status);
+        auto scanner = makeScanner();
+        ViewController& screen = *scanner;
+        overlay.rootViewController().present(std::move(scanner), false);
+        EXPECT_TRUE(isShown(message));
+        EXPECT_FALSE(camera.isRunning());
+        waitFor(normalMessage);
+        screen.dismiss(false);
+    }
+
+    FakeCamera camera;
+    presentInNavigation(makeScanner());
+    camera.breakDown();
+    withTimeStopped([&] { waitUntil([&] { return !camera.isRunning(); }); });
+    EXPECT_TRUE(isShown(configurationError));
+}
+
+using ApprovingQR = ScreenTest;
+
+TEST_F(ApprovingQR, ShowsACodeThatScansAtAnySize) {
+    presentInNavigation(std::make_unique<ApprovingQRViewController>(qrImageData("approve me")));
+    for (const QSize size : {phoneSize, desktopSize, QSize(700, 400)}) {
+        resize(size);
+        EXPECT_EQ(recognizeQRCode(host.grab().toImage()), "approve me");
+    }
+}
+
+TEST_F(ApprovingQR, LeavesOnlyTheBarButtonDuringACheck) {
+    using Dialog = ApprovingQRViewController;
+    std::vector<Dialog::Action> actions;
+    Dialog& dialog = presentInNavigation(std::make_unique<Dialog>(Bytes{1, 2, 3}));
+    dialog.setActionHandler([&](Dialog::Action action) { actions.push_back(action); });
+    const auto pressAll = [&] {
+        actions.clear();
+        for (const auto* button : findAll<Button>(&dialog)) click(*button);
+        press(Qt::Key_Escape);
+        return actions;
+    };
+
+    dialog.setState(Dialog::Checking{});
+    waitFor<ActivityIndicatorView>();
+    EXPECT_THAT(pressAll(), ElementsAre(Dialog::Action::later));
+
+    dialog.setState(Dialog::Failed{"Not yet"});
+    waitFor("Not yet");
+    EXPECT_THAT(findAll<ActivityIndicatorView>(), testing::IsEmpty());
+    EXPECT_THAT(pressAll(), ElementsAre(Dialog::Action::check, Dialog::Action::later, Dialog::Action::later));
+
+    dialog.setState(Dialog::New{});
+    waitUntil([] { return !isShown("Not yet"); });
+}
+
+}  // namespace
+}  // namespace penvale::test
