@@ -2,6 +2,7 @@
 
 #include <penvale/JSON.h>
 #include <penvale/SigvoError.h>
+#include <penvale/bridge/ProtectedKeyBlob.h>
 #include <penvale/bridge/libsigvo.h>
 
 #include "core/Ownership.h"
@@ -28,7 +29,7 @@ ActivatedKeys openKeyPair(const SigvoDevice& device, std::optional<std::int64_t>
     const std::int64_t transportKey = required(transportKeyHandle);
 
     if (reply.seed) libsigvo::addEntropy(*reply.seed);
-    if (encryptedBlobs.size() != 2 * protectedKeyBlobLength) throw SigvoError::decryptionError();
+    if (encryptedBlobs.size() != 2 * protectedKeyBlobSize) throw SigvoError::decryptionError();
     auto blobs = libsigvo::decryptEncryptedBlob(encryptedBlobs, transportKey, publicKey);
     if (!blobs) throw SigvoError::decryptionError();
     // Under the default password the keys are as good as in the clear.

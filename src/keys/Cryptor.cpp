@@ -1,6 +1,7 @@
 #include "keys/Cryptor.h"
 
 #include <penvale/SigvoError.h>
+#include <penvale/bridge/ProtectedKeyBlob.h>
 #include <penvale/bridge/libsigvo.h>
 
 #include "core/Base64.h"
@@ -74,7 +75,7 @@ std::optional<Bytes> Cryptor::hmac(KeyDataHandle key, ByteView data) {
 }
 
 KeyDataHandle Cryptor::importKey(ByteView blob, std::string_view kid, std::string_view password) {
-    if (blob.size() != protectedKeyBlobLength) throw SigvoError::wrongPassword();
+    if (blob.size() != protectedKeyBlobSize) throw SigvoError::wrongPassword();
     const auto key = libsigvo::importEncryptedKey(blob, kid, password);
     if (!key) throw SigvoError::wrongPassword();
     return {key->handle, KeyFlags(key->flags)};

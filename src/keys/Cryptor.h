@@ -56,8 +56,6 @@ public:
     static void freeHandles(const std::vector<KeyDataHandle>& keys);
 };
 
-inline constexpr std::size_t protectedKeyBlobLength = 81;
-
 /// The seconds of one time step of the header, for a registration and for the user that comes of it.
 inline constexpr double standardCodeExpirationInterval = 180;
 
