@@ -36,17 +36,16 @@ public:
                                   const std::optional<std::string>& operationId,
                                   Callback<std::vector<SigvoOperationInfo>> callback);
 
-    /// Gives the new document's identifier. The content is copied before the call returns. Fails at once with
-    /// `userIsNotActivated` or a key error; otherwise calls back on the request queue, where it may fail with a request
-    /// error.
-    static void uploadDocument(ByteView documentContent, const std::string& title,
+    /// Gives the new document's identifier. Fails at once with `userIsNotActivated` or a key error; otherwise calls
+    /// back on the request queue, where it may fail with a request error.
+    static void uploadDocument(Bytes documentContent, const std::string& title,
                                const std::optional<std::string>& snippetTemplate,
                                const std::optional<std::string>& previewTemplate, const SigvoUser& user,
                                Callback<std::string> callback);
 
     /// Gives the file that holds the document's content until `Penvale::clearCache`. Answers at once when the file is
     /// there, and with `filesystem_error` or a key error; otherwise calls back on the request queue, where it may fail
-    /// with a request error or `filesystem_error`.
+    /// with a request error or `downloadingError`.
     static void getDocumentBinaryData(const std::string& documentId, const SigvoUser& user,
                                       Callback<std::filesystem::path> callback);
 

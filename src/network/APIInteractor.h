@@ -34,7 +34,7 @@ namespace penvale {
 /// segment and for a time that is not finite or out of range.
 ///
 /// A call owns its `authKeyHandle` and releases it on every path before the callbacks run. A `confirmKeyHandle` or
-/// `kInitHandle` stays the caller's.
+/// `kInitHandle` stays the caller's; the former is not used after the member has returned.
 class APIInteractor {
 public:
     APIInteractor() = delete;

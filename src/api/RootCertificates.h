@@ -1,0 +1,13 @@
+#pragma once
+
+#include <penvale/RootCertificateType.h>
+
+namespace penvale {
+
+/// Replaces what the root store holds by the host's certificates of that type. A missing folder leaves it empty.
+///
+/// Throws `filesystem_error` for a file that cannot be read, before any is installed, and `installingCertificatesError`
+/// with a line for each refused file, after the others are.
+void setRootCertificateType(RootCertificateType type);
+
+}  // namespace penvale
