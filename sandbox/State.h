@@ -81,7 +81,7 @@ struct State {
     std::map<std::string, ActivationKey> activationKeys;
     std::map<std::string, std::shared_ptr<const StoredDocument>> documents;
     std::vector<Approval> approvals;
-    std::set<Bytes> usedNonces;
+    std::set<std::string> usedNonces;
 
     Account& account(const std::string& uid);
     Device& device(const std::string& kid);
