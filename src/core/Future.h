@@ -111,7 +111,7 @@ private:
 
     template <class Next, class Link>
     Future<Next> continued(Link link) const {
-        const Future<Next> next;
+        Future<Next> next;
         subscribe([link = std::move(link), next](const SharedResult& result) { link(result, next); });
         return next;
     }
