@@ -6,12 +6,12 @@ namespace penvale::sandbox {
 namespace {
 
 constexpr std::string_view snippetStyle = R"(<style>
-body { margin: 0; font: 14px/1.4 Inter, sans-serif; color: #1c2333; background: #fff }
+body { margin: 0; font: 14px/1.4 Inter, sans-serif; color: #1c2333 }
 main { padding: 16px }
 small { font-size: 11px; font-weight: 600; letter-spacing: .06em; text-transform: uppercase; color: #2f62d6 }
-h1 { margin: 2px 40px 10px 0; font-size: 18px }
+h1 { margin: 2px 0 10px; font-size: 18px }
 table { width: 100%; border-collapse: collapse }
-td { padding: 7px 0; border-top: 1px solid #e6e9f0; color: #667085 }
+td { padding: 7px 0; border-top: 1px solid #dde1ee; color: #667085 }
 td + td { text-align: right; font-weight: 500; color: #1c2333 }
 </style>)";
 

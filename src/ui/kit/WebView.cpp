@@ -65,6 +65,8 @@ WebView::WebView(std::string_view html, QString userScript)
     measuring_.setSingleShot(true);
     measuring_.setInterval(measuringInterval);
     measuring_.callOnTimeout(this, &WebView::measure);
+    // Pictures, fonts and style sheets may arrive after the document calls itself complete.
+    connect(page_, &QWebEnginePage::contentsSizeChanged, &measuring_, qOverload<>(&QTimer::start));
 
     // The pages share one process, so its end would leave them all blank. One more try cannot become a loop.
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebView::load,

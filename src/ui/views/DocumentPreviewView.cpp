@@ -1,6 +1,9 @@
 #include "ui/views/DocumentPreviewView.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
+#include <QPainterPath>
 
 #include "core/Localization.h"
 #include "ui/kit/Strings.h"
@@ -30,6 +33,27 @@ protected:
     void nextCheckState() override {}
 };
 
+/// Keeps a snippet with a background of its own within the card's corners.
+class RoundedClip : public QWidget {
+public:
+    explicit RoundedClip(qreal radius) : radius_(radius) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const qreal radius = std::min(radius_, height() / 2.0);
+        // A polygon as high as a long snippet is too much for a region, and only the corners need one.
+        const QRect top(0, 0, width(), qCeil(2 * radius));
+        QPainterPath cap;
+        cap.addRoundedRect(top, radius, radius);
+        const QRegion ends(cap.toFillPolygon().toPolygon());
+        const QRect middle = rect().adjusted(0, qFloor(radius), 0, -qFloor(radius));
+        setMask(ends + middle + ends.translated(0, height() - top.height()));
+    }
+
+private:
+    qreal radius_;
+};
+
 QWidget* padded(QWidget* widget, const QMargins& margins) {
     auto* wrapper = new QWidget;
     makeLayout<QHBoxLayout>(wrapper, margins)->addWidget(widget);
@@ -41,11 +65,14 @@ QWidget* padded(QWidget* widget, const QMargins& margins) {
 DocumentPreviewView::DocumentPreviewView(std::shared_ptr<DocumentViewModel> model, RenderMode mode,
                                          bool isSelectionEnabled)
     : model_(std::move(model)) {
-    View* background = makeView(Penvale::appearance().views.documentPreview);
+    const SigvoAppearance::ViewAppearance& appearance = Penvale::appearance().views.documentPreview;
+    View* background = makeView(appearance);
+    auto* content = new RoundedClip(appearance.cornerRadius);
+    makeLayout<QHBoxLayout>(background)->addWidget(content);
     makeLayout<QHBoxLayout>(this, cardMargins)->addWidget(background);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    auto* row = makeLayout<QHBoxLayout>(background);
+    auto* row = makeLayout<QHBoxLayout>(content);
     if (isSelectionEnabled) {
         row->addWidget(makeCheckbox(), 0, Qt::AlignTop);
         row->addSpacing(checkboxSpacing);
@@ -71,7 +98,7 @@ QWidget* DocumentPreviewView::makeCheckbox() {
                           bool isSelected, ObservableOptions) {
         checkbox->setChecked(isSelected);
         checkbox->setImage(isSelected ? checked : unchecked);
-        checkbox->setFixedSize(checkbox->sizeHint().expandedTo({0, 0}).grownBy(checkboxInsets));
+        checkbox->setFixedSize(checkbox->sizeHint().grownBy(checkboxInsets));
     };
     model_->isSelected.addObserver(lifetime_.weak(), true, ObservableOptions::initial | ObservableOptions::new_, show);
     return checkbox;
