@@ -22,6 +22,11 @@ QWindow* inputWindow() {
     return keyWindow()->windowHandle();
 }
 
+QPointingDevice* touchScreen() {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
 QString textOf(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
@@ -120,12 +125,23 @@ void drag(QPoint from, QPoint translation, std::chrono::milliseconds duration) {
 }
 
 void touch(QPoint from, QPoint translation) {
-    static QPointingDevice* const screen = QTest::createTouchDevice();
+    QPointingDevice* const screen = touchScreen();
     QTest::touchEvent(inputWindow(), screen).press(0, from);
     for (int step = 1; step <= stepsPerDrag && !translation.isNull(); ++step) {
         QTest::touchEvent(inputWindow(), screen).move(0, from + translation * step / stepsPerDrag);
     }
     QTest::touchEvent(inputWindow(), screen).release(0, from + translation);
+}
+
+void pinch(QPoint center, qreal factor) {
+    constexpr QPoint start(40, 0);
+    QPoint reach = start;
+    QTest::touchEvent(inputWindow(), touchScreen()).press(0, center - reach).press(1, center + reach);
+    for (int step = 0; step <= stepsPerDrag; ++step) {
+        reach = start + start * (factor - 1) * step / stepsPerDrag;
+        QTest::touchEvent(inputWindow(), touchScreen()).move(0, center - reach).move(1, center + reach);
+    }
+    QTest::touchEvent(inputWindow(), touchScreen()).release(0, center - reach).release(1, center + reach);
 }
 
 void turnWheel(QPoint location, int notches, Qt::KeyboardModifiers modifiers) {

@@ -75,6 +75,9 @@ void drag(QPoint from, QPoint translation, std::chrono::milliseconds duration = 
 /// Puts a finger on a touch screen, moves it unless `translation` is zero, and lifts it.
 void touch(QPoint from, QPoint translation = {});
 
+/// Puts two fingers on either side of `center` and moves them until they are `factor` times as far apart.
+void pinch(QPoint center, qreal factor);
+
 /// Turns the wheel by `notches`; positive is away from the person, which scrolls up.
 void turnWheel(QPoint location, int notches, Qt::KeyboardModifiers modifiers = {});
 

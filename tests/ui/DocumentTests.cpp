@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTcpServer>
 #include <QWebEngineView>
@@ -14,7 +15,9 @@
 #include "ui/kit/ConfinedWebPage.h"
 #include "ui/kit/ScrollView.h"
 #include "ui/kit/WebView.h"
+#include "ui/screens/ActionBarViewController.h"
 #include "ui/screens/DocumentsViewController.h"
+#include "ui/screens/ProcessingNavigationController.h"
 #include "ui/views/DocumentPreviewView.h"
 
 namespace penvale::test {
@@ -41,10 +44,13 @@ std::string repeated(std::string_view text, int count) {
 
 class Documents : public ScreenTest {
 protected:
-    DocumentsViewController& show(std::vector<Model> models, bool isSelectionEnabled = false) {
+    DocumentsViewController& show(
+        std::vector<Model> models, bool isSelectionEnabled = false,
+        std::unique_ptr<NavigationController> navigation = std::make_unique<NavigationController>()) {
         auto& screen = presentInNavigation(
             std::make_unique<DocumentsViewController>(std::move(models), "Documents", isSelectionEnabled,
-                                                      [this](const Action& action) { actions.push_back(action); }));
+                                                      [this](const Action& action) { actions.push_back(action); }),
+            std::move(navigation));
         waitUntil([] { return std::ranges::all_of(findAll<WebView>(), &QWidget::height); });
         settle();
         return screen;
@@ -154,6 +160,32 @@ TEST_F(Documents, KeepASnippetWithinTheCornersOfItsCard) {
     waitUntil([&] { return colorAt(frame.center()) == Qt::red; });
     EXPECT_EQ(colorAt(frame.topLeft() + QPoint(2, 2)), Qt::white);
     EXPECT_EQ(colorAt(frame.bottomRight() - QPoint(2, 2)), Qt::white);
+}
+
+TEST_F(Documents, LeaveTheHostsWindowAloneAndFadeWithTheirOwn) {
+    host.setPalette(QPalette(Qt::black));
+    const WId hostWindow = host.winId();
+    show({model("<body style='background: #f00'><div style='height: 100px'></div>")});
+    const QPoint center = frameOf(waitFor<WebView>()).center();
+    const auto redOnDisplay = [&] {
+        return host.screen()->grabWindow(host.winId()).toImage().pixelColor(center).red();
+    };
+    waitUntil([&] { return colorAt(center) == Qt::red; });
+    EXPECT_EQ(host.winId(), hostWindow);
+
+    setAlpha(overlay, 0.5);
+    waitUntil([&] { return std::abs(redOnDisplay() - 128) <= 2 && colorAt(center).green() == 0; });
+}
+
+TEST_F(Documents, ScrollTheLastCardClearOfTheActionBar) {
+    auto bar = std::make_unique<ActionBarViewController>(false, false);
+    const ActionBarViewController& actionBar = *bar;
+    show(std::vector(3, model("<div style='height: 400px'></div>")), false,
+         std::make_unique<ProcessingNavigationController>(std::move(bar)));
+    waitUntil([&] {
+        turnWheel(host.rect().center(), -3);
+        return frameOf(waitFor<DocumentPreviewView>()).bottom() + 1 == frameOf(actionBar).top();
+    });
 }
 
 TEST_F(Documents, ShowASnippetAgainWhenTheEngineHasCrashed) {

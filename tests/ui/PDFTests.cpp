@@ -8,8 +8,10 @@
 #include "sandbox/Pdf.h"
 #include "support/ScreenTest.h"
 #include "ui/kit/ActivityIndicatorView.h"
+#include "ui/screens/ActionBarViewController.h"
 #include "ui/screens/ContinuousPDFViewController.h"
 #include "ui/screens/PDFPagePreviewViewController.h"
+#include "ui/screens/ProcessingNavigationController.h"
 #include "ui/views/PDFPagesView.h"
 #include "ui/views/PageImageView.h"
 
@@ -173,6 +175,22 @@ TEST_F(PDFViewer, AsksForNothingWhileAPageIsAwaitedAndAgainAfterABadOne) {
     EXPECT_TRUE(isSpinning());
 }
 
+TEST_F(PDFViewer, ScrollsByFingerWithoutOpeningAPageAndClearsTheActionBar) {
+    auto bar = std::make_unique<ActionBarViewController>(false, false);
+    const ActionBarViewController& actionBar = *bar;
+    presentInNavigation(std::make_unique<PDFViewController>(),
+                        std::make_unique<ProcessingNavigationController>(std::move(bar)))
+        .add(pages(4));
+    const QPoint onPage = frameOf(waitFor("Page 1")).center();
+    const ScrollView& list = waitFor<ScrollView>();
+    EXPECT_EQ(list.contentInset(), QMargins(8, 4, 8, actionBar.height()));
+
+    touch(onPage, {0, -200});
+    waitUntil([&] { return list.verticalScrollBar()->value() > 0; });
+    settle();
+    EXPECT_TRUE(findAll<PDFPagePreviewViewController>().empty());
+}
+
 TEST_F(PDFViewer, HasACloseButtonOnlyWithAHandler) {
     showContinuous();
     EXPECT_FALSE(isShown("Close"));
@@ -209,6 +227,8 @@ TEST_F(PagePreview, SpringsBackFromASlowDragAndLeavesOnAFlick) {
 TEST_F(PagePreview, ZoomsUpToFiveTimesAndIsThenMovedInsteadOfFlickedAway) {
     turnWheel(center, 1);
     EXPECT_EQ(pageFrame(), host.rect());
+    pinch(center, 2);
+    EXPECT_NEAR(pageFrame().width(), 2 * host.width(), 40);
     turnWheel(center, 20, Qt::ControlModifier);
     EXPECT_EQ(pageFrame().size(), phoneSize * 5);
 
