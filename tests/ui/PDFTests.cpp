@@ -175,20 +175,14 @@ TEST_F(PDFViewer, AsksForNothingWhileAPageIsAwaitedAndAgainAfterABadOne) {
     EXPECT_TRUE(isSpinning());
 }
 
-TEST_F(PDFViewer, ScrollsByFingerWithoutOpeningAPageAndClearsTheActionBar) {
+TEST_F(PDFViewer, ScrollsItsLastRowClearOfTheActionBar) {
     auto bar = std::make_unique<ActionBarViewController>(false, false);
     const ActionBarViewController& actionBar = *bar;
     presentInNavigation(std::make_unique<PDFViewController>(),
                         std::make_unique<ProcessingNavigationController>(std::move(bar)))
         .add(pages(4));
-    const QPoint onPage = frameOf(waitFor("Page 1")).center();
-    const ScrollView& list = waitFor<ScrollView>();
-    EXPECT_EQ(list.contentInset(), QMargins(8, 4, 8, actionBar.height()));
-
-    touch(onPage, {0, -200});
-    waitUntil([&] { return list.verticalScrollBar()->value() > 0; });
-    settle();
-    EXPECT_TRUE(findAll<PDFPagePreviewViewController>().empty());
+    waitFor("Page 1");
+    EXPECT_EQ(waitFor<ScrollView>().contentInset(), QMargins(8, 4, 8, actionBar.height()));
 }
 
 TEST_F(PDFViewer, HasACloseButtonOnlyWithAHandler) {

@@ -15,7 +15,7 @@ namespace {
 
 std::shared_ptr<DocumentViewModel> card(const std::string& title, const std::string& text, bool isPrintable,
                                         bool isRaw) {
-    const std::string snippet = "<body style='margin: 14px 16px; color: #00041b'><b>" + title +
+    const std::string snippet = "<body style='margin: 14px 12px; color: #00041b'><b>" + title +
                                 "</b><div style='margin-top: 6px; font-size: 14px; line-height: 1.4; color: #565b78'>" +
                                 text + "</div>";
     return std::make_shared<DocumentViewModel>(
@@ -36,13 +36,13 @@ bool isPainted(const WebView* view) {
 
 void showDocuments(Stage& stage, bool isSelectionEnabled) {
     const std::vector models{
-        card(sample("Supply agreement 2041", "Договор поставки № 2041"),
+        card(sample("Supply agreement 2041", "Договор поставки №&nbsp;2041"),
              sample("Northwind Timber & Sons Ltd supplies sawn timber for twelve months.",
                     "ООО «Северный лес» поставляет пиломатериалы в течение двенадцати месяцев."),
              true, true),
-        card(sample("Invoice 2041-07", "Счёт № 2041-07"),
+        card(sample("Invoice 2041-07", "Счёт №&nbsp;2041-07"),
              sample("RUB 184,500.00, due on 12 April", "184 500,00 ₽, оплатить до 12 апреля"), true, false),
-        card(sample("Delivery note 518", "Накладная № 518"), sample("Pine boards, 14 m³", "Доска сосновая, 14 м³"),
+        card(sample("Delivery note 518", "Накладная №&nbsp;518"), sample("Pine boards, 14 m³", "Доска сосновая, 14 м³"),
              false, false),
     };
     models.back()->isSelected.setWrappedValue(false);
