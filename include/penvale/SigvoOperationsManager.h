@@ -65,8 +65,8 @@ public:
     static void confirmOperation(const SigvoOperation& operation, const SigvoUser& user, SigvoSignMode signMode,
                                  bool skipSnippet, bool isSelectionEnabled, Callback<SigvoApproveRequest> callback);
 
-    /// Shows the documents for the person to sign or decline. Calls back on the main queue, where it may fail with
-    /// `userIsNotActivated`, `signingError` or a flow error.
+    /// Shows the documents for the person to sign. One that cannot be loaded is left out, unless that is all of them.
+    /// Calls back on the main queue, where it may fail with `userIsNotActivated`, `signingError` or a flow error.
     static void signDocuments(const std::vector<std::string>& documentsIDs, const SigvoUser& user,
                               const SigvoSignParams& signParams, Callback<std::vector<SigvoSignResult>> callback);
 

@@ -103,6 +103,19 @@ void click(const QWidget& widget) {
     click(frameOf(widget).center());
 }
 
+void clickInOneBurst(const std::vector<const QWidget*>& widgets) {
+    for (const QWidget* widget : widgets) {
+        const QPoint location = frameOf(*widget).center();
+        for (const bool isDown : {true, false}) {
+            QMouseEvent event(isDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, location,
+                              inputWindow()->mapToGlobal(location), Qt::LeftButton,
+                              isDown ? Qt::LeftButton : Qt::NoButton, {});
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(inputWindow(), &event);
+        }
+    }
+}
+
 void tap(std::string_view text) {
     click(waitForWidget(text, isUncovered));
 }

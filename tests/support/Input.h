@@ -62,6 +62,9 @@ QRect frameOf(const QWidget& widget);
 void click(QPoint location);
 void click(const QWidget& widget);
 
+/// Clicks each in turn with no pass of the event loop in between, as when the input piles up behind a busy host.
+void clickInOneBurst(const std::vector<const QWidget*>& widgets);
+
 /// Waits for the widget with that text or accessible name to be uncovered and at rest, and clicks it.
 void tap(std::string_view text);
 
