@@ -5,8 +5,9 @@
 // Threads. A manager's member may be called from any thread, and calls back exactly once:
 //  - at once, on the calling thread, when it needs no server or fails before it has sent anything;
 //  - on the request queue, the one thread that makes every request in turn. A callback may start further calls there,
-//    but must not wait for them. A reply that is in before the member returns is reported on the calling thread;
+//    but must not wait for them;
 //  - on the main queue, Qt's event loop, after the SDK's screens have gone.
+// A result that either queue has ready before the member returns is reported on the calling thread.
 //
 // Errors. A name such as `canceled` stands for that `SigvoError`.
 //  - `handleInvalid`: the call needs the confirmation key, and the user's password has not been submitted.
@@ -15,7 +16,8 @@
 //  - A request error: `SigvoNetworkError` for the server's refusal, `networkError` for a failed connection,
 //    `DecodingError` or `missingRequiredData` for a malformed reply, and `EncodingError` for a text that is not UTF-8.
 //  - A flow error: `canceled` or `forgotPIN` from the person, `internalError` when the host has no window or other
-//    screens of the SDK are showing, or any of the above.
+//    screens of the SDK are showing, or any of the above. Closing the host's window gives `canceled` too, but does not
+//    take back a request that has been sent.
 
 #include <penvale/CodingErrors.h>
 #include <penvale/JSON.h>

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <QDialog>
+
 #include "flows/FlowFixture.h"
 #include "ui/flows/MainCoordinator.h"
 #include "ui/kit/OverlayWindow.h"
@@ -91,6 +93,17 @@ TEST_F(Flows, EndAsCanceledWheneverTheHostsWindowGoes) {
             EXPECT_EQ(MainCoordinator::child(), nullptr);
         }
     }
+}
+
+TEST_F(Flows, EndAsCanceledWhenTheHostEndsTheDialogBeneathThem) {
+    QDialog dialog(host.get());
+    dialog.resize(phoneSize);
+    activate(dialog);
+    const auto outcome = startFlow();
+    waitFor("Sign");
+
+    dialog.accept();
+    EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
 }
 
 TEST_F(Flows, KeepTheirResultIfTheHostsWindowGoesWhileTheyFadeOut) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QDialog>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -39,6 +40,8 @@ OverlayWindow::OverlayWindow(QWidget& host, std::unique_ptr<ViewController> root
     setStyleSheet(neutralStyleSheet);
     setGeometry(host.rect());
     host.installEventFilter(this);
+    // A dialog that is accepted or rejected keeps its close event from the filters.
+    if (auto* dialog = qobject_cast<QDialog*>(&host)) connect(dialog, &QDialog::finished, this, [this] { leave(); });
 
     inputGuard_ = std::make_unique<InputGuard>(*this);
     screens_.present(std::move(rootViewController), false, {});
