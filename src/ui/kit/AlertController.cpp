@@ -41,17 +41,15 @@ bool isCancel(const AlertAction& action) {
 
 AlertController::AlertController(std::string_view title, std::string_view message, Style style,
                                  std::vector<AlertAction> actions)
-    : style_(style), actions_(std::move(actions)), dimmingView_(new View(this)), panel_(new QWidget(this)) {
+    : style_(style), actions_(std::move(actions)), dimmingView_(new View(this)), panel_(new View(this)) {
     setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);
     dimmingView_->setBackgroundColor(dimmingColor);
-    makeLayout<QVBoxLayout>(panel_, {}, margin);
+    panel_->setBackgroundColor(Qt::white);
+    panel_->setCornerRadius(cornerRadius);
+    makeLayout<QVBoxLayout>(panel_);
 
-    View* card = addCard();
-    if (!title.empty() || !message.empty()) addTexts(*card, title, message);
-    for (const AlertAction& action : actions_) {
-        const bool standsApart = style == Style::actionSheet && isCancel(action);
-        addButton(standsApart ? *addCard() : *card, action);
-    }
+    if (!title.empty() || !message.empty()) addTexts(title, message);
+    for (const AlertAction& action : actions_) addButton(action);
     if (style == Style::actionSheet) {
         (new GestureRecognizer(*dimmingView_))->onTap = [this](QPointF) { performEscape(); };
     }
@@ -88,20 +86,11 @@ Animation AlertController::dismissalAnimation() {
     return {transitionDuration, [this](qreal progress) { setProgress(1 - progress); }};
 }
 
-View* AlertController::addCard() {
-    auto* card = new View;
-    card->setBackgroundColor(Qt::white);
-    card->setCornerRadius(cornerRadius);
-    makeLayout<QVBoxLayout>(card);
-    panel_->layout()->addWidget(card);
-    return card;
-}
-
-void AlertController::addTexts(View& card, std::string_view title, std::string_view message) {
+void AlertController::addTexts(std::string_view title, std::string_view message) {
     texts_ = new ScrollView;
     texts_->column().setContentsMargins(textMargins);
     texts_->column().setSpacing(margin);
-    card.layout()->addWidget(texts_);
+    panel_->layout()->addWidget(texts_);
 
     if (!title.empty()) titleLabel_ = addText(title, systemFont(titleFontSize, QFont::DemiBold));
     if (!message.empty()) addText(message, systemFont(messageFontSize));
@@ -116,18 +105,18 @@ Label* AlertController::addText(std::string_view text, const QFont& font) {
     return label;
 }
 
-void AlertController::addButton(View& card, const AlertAction& action) {
-    if (card.layout()->count() > 0) {
+void AlertController::addButton(const AlertAction& action) {
+    if (panel_->layout()->count() > 0) {
         auto* separator = new View;
         separator->setBackgroundColor(separatorColor);
         separator->setFixedHeight(1);
-        card.layout()->addWidget(separator);
+        panel_->layout()->addWidget(separator);
     }
     const QFont font = systemFont(titleFontSize, isCancel(action) ? QFont::DemiBold : QFont::Normal);
     auto* button = new TextButton(action.title, font, actionColor);
     button->setFixedHeight(metricsOf(style_).buttonHeight);
     button->setAction([this, handler = action.handler] { dismiss(true, handler); });
-    card.layout()->addWidget(button);
+    panel_->layout()->addWidget(button);
 }
 
 void AlertController::setProgress(qreal progress) {
@@ -135,8 +124,9 @@ void AlertController::setProgress(qreal progress) {
     setAlpha(*dimmingView_, progress);
     const QRect area = safeArea();
     const int x = area.x() + (area.width() - panel_->width()) / 2;
-    if (style_ == Style::alert) {
-        setAlpha(*panel_, progress);
+    const bool isCentered = style_ == Style::alert || horizontalSizeClass() == SizeClass::regular;
+    setAlpha(*panel_, isCentered ? progress : 1);
+    if (isCentered) {
         panel_->move(x, area.y() + (area.height() - panel_->height()) / 2);
     } else {
         const int travel = safeAreaInsets().bottom() + margin + panel_->height();

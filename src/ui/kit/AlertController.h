@@ -27,6 +27,7 @@ struct AlertAction {
 /// A question or a notice over the current screen. It dismisses itself when an action is chosen.
 class AlertController : public ViewController {
 public:
+    /// An action sheet rises from the lower edge in compact width, and lies in the middle like an alert otherwise.
     enum class Style { alert, actionSheet };
 
     /// An empty title or message takes no room.
@@ -42,16 +43,15 @@ protected:
     Animation dismissalAnimation() override;
 
 private:
-    View* addCard();
-    void addTexts(View& card, std::string_view title, std::string_view message);
+    void addTexts(std::string_view title, std::string_view message);
     Label* addText(std::string_view text, const QFont& font);
-    void addButton(View& card, const AlertAction& action);
+    void addButton(const AlertAction& action);
     void setProgress(qreal progress);
 
     Style style_;
     std::vector<AlertAction> actions_;
     View* dimmingView_;
-    QWidget* panel_;
+    View* panel_;
     ScrollView* texts_ = nullptr;
     Label* titleLabel_ = nullptr;
     qreal progress_ = 0;
