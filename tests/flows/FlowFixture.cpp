@@ -18,6 +18,12 @@ void typePin(std::string_view digits) {
     type(digits);
 }
 
+void choosePin(std::string_view digits) {
+    waitFor("Choose a PIN");
+    type(digits);
+    type(digits);
+}
+
 FlowFixture::FlowFixture() : host(std::make_unique<HostWindow>()) {
     auto* button = new QPushButton("The host's button", host.get());
     button->setGeometry(host->rect());

@@ -14,6 +14,9 @@ namespace penvale::test {
 /// Waits for the keypad to take input, and types `digits`.
 void typePin(std::string_view digits = pin);
 
+/// Waits for the keypad that asks for a new PIN, and types `digits` twice.
+void choosePin(std::string_view digits = pin);
+
 /// A host that has started and shows a window. However a test's flows end, it checks that each has reported once, on
 /// the main queue, that the host's window is usable again, and that no coordinator and no key handle is left.
 class FlowFixture : public HostFixture {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include <penvale/SigvoApproveRequest.h>
+#include <penvale/SigvoDevice.h>
 #include <penvale/SigvoOperation.h>
 #include <penvale/SigvoSignParams.h>
 #include <penvale/SigvoSignResult.h>
 #include <penvale/SigvoUser.h>
 
 #include "core/Future.h"
+#include "ui/flows/NewUser.h"
 
 namespace penvale {
 
@@ -26,6 +28,16 @@ class ViewController;
 class MainCoordinator {
 public:
     MainCoordinator() = delete;
+
+    static Future<SigvoUser> createUser(const CreationType& creationType, const NewUser& newUser);
+    /// Has failed already, with `keyStatusInvalid`, when there is nothing to accept.
+    static Future<SigvoUser> acceptAccountChanges(const SigvoUser& user);
+    static Future<void> revoke(const SigvoUser& user);
+    static Future<void> changePassword(const SigvoUser& user);
+    /// Has succeeded already for a user who `isReadyToSign`.
+    static Future<void> submitPassword(const SigvoUser& user);
+    static Future<SigvoUser> checkApprovalStatus(const SigvoUser& user);
+    static Future<SigvoApprovingResult> processAwaitingDevice(const SigvoUser& user);
 
     static Future<SigvoApproveRequest> confirmOperation(const SigvoOperation& operation, const SigvoUser& user,
                                                         SigvoSignMode signMode, bool skipSnippet,

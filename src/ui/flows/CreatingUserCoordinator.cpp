@@ -1,0 +1,104 @@
+#include "ui/flows/CreatingUserCoordinator.h"
+
+#include <penvale/SigvoPolicyManager.h>
+#include <penvale/SigvoUsersManagerNonQual.h>
+
+#include "core/Catching.h"
+#include "core/RecordAccess.h"
+#include "keys/Cryptor.h"
+#include "platform/HostConfiguration.h"
+#include "ui/flows/ApprovingService.h"
+#include "ui/flows/PasswordsService.h"
+#include "ui/flows/ScanningService.h"
+
+namespace penvale {
+namespace {
+
+void freeKeys(const SigvoQRCodeKinit& qrCode) {
+    if (const auto* key = std::get_if<KeyDataHandle>(&internal(qrCode).content)) release(*key);
+}
+
+/// Does nothing to keys that storing the user has freed already, because no handle is ever given out again.
+void freeKeys(const SigvoUser& user) {
+    if (const auto* keys = std::get_if<ActivatedKeys>(&internal(user).keys)) {
+        Cryptor::freeHandles({keys->authKey, keys->confirmKey});
+    }
+}
+
+template <class Record>
+std::shared_ptr<const Record> hold(const Record& record) {
+    const auto copy = std::make_shared<const Record>(record);
+    return {copy.get(), [copy](const Record*) { freeKeys(*copy); }};
+}
+
+}  // namespace
+
+CreatingUserCoordinator::CreatingUserCoordinator(ViewController& rootVC, CreationType creationType, NewUser newUser,
+                                                 Callback<SigvoUser> callback)
+    : CoordinatorOf(rootVC, std::move(callback)),
+      creationType_(std::move(creationType)),
+      newUser_(std::move(newUser)) {}
+
+template <class Record>
+Callback<Record> CreatingUserCoordinator::thenHolding(void (CreatingUserCoordinator::*step)(const Held<Record>&)) {
+    return [next = thenOnSuccess(std::bind_front(step, this))](const Result<Record>& result) {
+        next(catching([&] { return hold(result.value()); }));
+    };
+}
+
+void CreatingUserCoordinator::start() {
+    std::visit([this](const auto& type) { createUser(type); }, creationType_);
+}
+
+void CreatingUserCoordinator::createUser(const CreateOn& type) {
+    SigvoUsersManagerNonQual::createSigvoUser(type.serviceURL, newUser_.pushNotificationsData, newUser_.deviceName,
+                                              newUser_.externalId, newUser_.alias,
+                                              thenHolding(&CreatingUserCoordinator::requestPassword));
+}
+
+void CreatingUserCoordinator::createUser(const CreateFor& type) {
+    SigvoUsersManagerNonQual::createSigvoUserWithApproval(type.serviceURL, type.uid, newUser_.pushNotificationsData,
+                                                          newUser_.deviceName, newUser_.externalId, newUser_.alias,
+                                                          thenHolding(&CreatingUserCoordinator::requestPassword));
+}
+
+void CreatingUserCoordinator::createUser(const KInit&) {
+    ScanningService::scanQR(rootViewController(), thenHolding(&CreatingUserCoordinator::activateIfNeeded));
+}
+
+void CreatingUserCoordinator::activateIfNeeded(const Held<SigvoQRCodeKinit>& qrCode) {
+    if (qrCode->isActivated()) return createUserWithKInit(qrCode);
+
+    const auto askForCode = [this, qrCode](const SigvoParams& policy) {
+        PasswordsService::activate(*qrCode, policy.activationCodeLength, rootViewController(),
+                                   thenHolding(&CreatingUserCoordinator::createUserWithKInit));
+    };
+    SigvoPolicyManager::getSigvoParams(internal(*qrCode).serviceURL, thenOnSuccess(askForCode));
+}
+
+void CreatingUserCoordinator::createUserWithKInit(const Held<SigvoQRCodeKinit>& qrCode) {
+    // The call needs the activation key until it ends, which may be after the flow has.
+    const auto holdingKey = [qrCode, next = thenHolding(&CreatingUserCoordinator::requestPassword)](
+                                const Result<SigvoUser>& result) { next(result); };
+    SigvoUsersManagerNonQual::createSigvoUserWithInitQR(*qrCode, newUser_.pushNotificationsData, newUser_.deviceName,
+                                                        newUser_.externalId, newUser_.alias, holdingKey);
+}
+
+void CreatingUserCoordinator::requestPassword(const Held<SigvoUser>& user) {
+    if (!newUser_.requirePassword && user->keyFlags.passPolicy() == SigvoPasswordPolicy::optional) {
+        return store(*user, hostConfiguration().defaultPassword);
+    }
+    PasswordsService::requestNewPassword(
+        *user, rootViewController(),
+        thenOnSuccess([this, user](const SecureString& password) { store(*user, password); }));
+}
+
+void CreatingUserCoordinator::store(const SigvoUser& user, std::string_view password) {
+    const auto onStored = [this](const SigvoUser& stored) {
+        if (stored.state != SigvoDevice::State::approveRequired) return report(stored);
+        ApprovingService::showApprovingDialog(stored, rootViewController(), thenReport());
+    };
+    SigvoUsersManagerNonQual::store(user, newUser_.name, password, thenOnSuccess(onStored));
+}
+
+}  // namespace penvale
