@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ inline Bytes toBytes(std::string_view text) {
 
 template <class Allocator>
 void append(std::vector<std::uint8_t, Allocator>& bytes, ByteView tail) {
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    // With `insert`, GCC 12 warns falsely of array bounds when it optimises.
+    bytes.resize(bytes.size() + tail.size());
+    std::copy_backward(tail.begin(), tail.end(), bytes.end());
 }
 
 Bytes sha256(ByteView bytes);

@@ -12,8 +12,8 @@
 namespace penvale {
 namespace {
 
-Bytes cacheKey(HandlesManager::HandleType type, const SigvoUser& user) {
-    return sha256(asBytes(internal(user).storageId + std::string(rawValue(type))));
+std::string cacheKey(HandlesManager::HandleType type, const SigvoUser& user) {
+    return hexadecimal(sha256(asBytes(internal(user).storageId + std::string(rawValue(type)))));
 }
 
 KeyLease firstLease(KeyDataHandle key) {

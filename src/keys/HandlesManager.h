@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
-#include <penvale/Bytes.h>
 #include <penvale/SigvoUser.h>
 
 #include "core/Locked.h"
@@ -52,7 +52,7 @@ private:
     void checkEnteringBackgroundTime();
 
     NotificationCenter& notificationCenter_;
-    Locked<std::map<Bytes, KeyLease>> handles_;
+    Locked<std::map<std::string, KeyLease>> handles_;
     /// In `Clock::uptime`, so that neither suspend nor a clock that is set back stretches the time-out.
     Locked<std::optional<Seconds>> backgroundEnteringTime_;
     std::atomic<double> handlesBackgroundTimeout_ = defaultBackgroundTimeout;
