@@ -19,13 +19,14 @@
 #include "support/Waiting.h"
 #include "ui/kit/Animation.h"
 
-// Qt WebEngine is not built for the sanitizers, and Fontconfig keeps its caches to the end.
+// Qt WebEngine is not built for the sanitizers, Fontconfig keeps its caches to the end, and Qt never deletes the
+// gesture recognizer that it makes for a scroller.
 extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:QScroller::grabGesture\n";
 }
 
 namespace penvale::test {
