@@ -1,5 +1,4 @@
-// A host without screens: it registers this device unless it is registered, and confirms the first operation that
-// waits.
+// A host without screens. It registers this device if need be, and confirms the first operation that waits.
 
 #include <algorithm>
 #include <future>

@@ -24,6 +24,10 @@ fs::path certFolder(RootCertificateType type) {
     return hostConfiguration().bundleFolder / "root-certs" / (type == RootCertificateType::production ? "prod" : "dev");
 }
 
+bool namesCertificate(const fs::path& relativePath) {
+    return relativePath.native().find(".crt") != std::string::npos;
+}
+
 std::vector<Certificate> getSertificates(RootCertificateType type) {
     const fs::path folder = certFolder(type);
     std::vector<Certificate> certificates;
@@ -31,8 +35,7 @@ std::vector<Certificate> getSertificates(RootCertificateType type) {
     for (const auto& entry :
          fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, noFolder)) {
         // A folder is only the way to its files, also when it is its name that makes them match.
-        if (entry.path().lexically_relative(folder).native().find(".crt") == std::string::npos || entry.is_directory())
-            continue;
+        if (entry.is_directory() || !namesCertificate(entry.path().lexically_relative(folder))) continue;
         certificates.push_back({.data = readFile(entry.path()), .url = entry.path()});
     }
     return certificates;

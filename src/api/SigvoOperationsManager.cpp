@@ -37,8 +37,8 @@ void SigvoOperationsManager::getDocumentBinaryData(const std::string& documentId
                                                    Callback<std::filesystem::path> callback) {
     attempt([&]() -> Future<std::filesystem::path> {
         const auto file = APIInteractor::cacheFile(documentId, user);
-        if (std::error_code unreadable; std::filesystem::exists(file, unreadable))
-            return Promise<std::filesystem::path>(file);
+        std::error_code unreadable;
+        if (std::filesystem::exists(file, unreadable)) return Promise<std::filesystem::path>(file);
         return APIInteractor::getDocumentBinaryData(documentId, user, getAuthKeyHandle(user));
     }).observe(std::move(callback));
 }

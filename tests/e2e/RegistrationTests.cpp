@@ -102,6 +102,14 @@ TEST_F(Registration, UnderTheDefaultPasswordAsksForNone) {
     EXPECT_THAT(sign(user), Succeeds());
 }
 
+TEST_F(Registration, TakesAnyPassword) {
+    for (const std::string_view password : {std::string_view(), std::string_view("не только цифры")}) {
+        const auto user = await(Users::store, createUser(server.url()), "Work", password).value();
+        EXPECT_THAT(submit(user, pin), FailsWith(SigvoError::wrongPassword()));
+        EXPECT_THAT(submit(user, password), Succeeds());
+    }
+}
+
 const Launch secondLaunch("changePasswords", [] {
     Penvale::initialize(RootCertificateType::production);
     for (const SigvoUser& user : SigvoUsersManager::users()) changePasswordAndSign(user);
