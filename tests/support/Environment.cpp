@@ -7,6 +7,12 @@
 #include "platform/HostConfiguration.h"
 #include "support/MemoryKeychain.h"
 
+// Threads that share an exception count its references inside libstdc++, where ThreadSanitizer cannot see it, so the
+// last one seems to destroy it unsynchronised.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:std::__exception_ptr::exception_ptr::_M_release\n";
+}
+
 namespace penvale::test {
 
 namespace fs = std::filesystem;
