@@ -4,8 +4,8 @@
 
 namespace penvale {
 
-PDFPageCell::PDFPageCell(PDFPage page, SigvoAppearance::ViewAppearance appearance, QWidget* parent)
-    : Button(parent), page_(std::move(page)), appearance_(std::move(appearance)) {}
+PDFPageCell::PDFPageCell(PDFPage page, const SigvoAppearance::ViewAppearance& appearance, QWidget* parent)
+    : Button(parent), page_(std::move(page)), appearance_(appearance) {}
 
 void PDFPageCell::paintEvent(QPaintEvent*) {
     const qreal pixelWidth = width() * devicePixelRatioF();

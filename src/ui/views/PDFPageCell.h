@@ -12,7 +12,7 @@ namespace penvale {
 /// One page, scaled to the cell's width, within a thin border. The page is rendered when the cell is first painted.
 class PDFPageCell : public Button {
 public:
-    PDFPageCell(PDFPage page, SigvoAppearance::ViewAppearance appearance, QWidget* parent);
+    PDFPageCell(PDFPage page, const SigvoAppearance::ViewAppearance& appearance, QWidget* parent);
 
     const PDFPage& page() const { return page_; }
 
