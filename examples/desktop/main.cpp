@@ -26,7 +26,7 @@ constexpr auto looks = R"(
     QLabel, QListWidget, QPushButton { color: #1c2333; font-size: 14px }
     #heading { font-size: 18px; font-weight: 600 }
     QListWidget, QPushButton { background: white; border: 1px solid #d5d9e6; border-radius: 6px; outline: 0 }
-    QListWidget::item { padding: 10px }
+    QListWidget::item { border: 0; padding: 10px }
     QListWidget::item:selected, QPushButton:pressed { background: #dfe8fd; color: #1c2333 }
     QListWidget:focus, QPushButton:focus, QPushButton:hover { border-color: #2f62d6 }
     QPushButton { padding: 8px 12px }
@@ -88,8 +88,7 @@ private:
                  SigvoDevicesManager::processAwaitingDevice(
                      user(), report<SigvoApprovingResult>("The server has your decision."));
              }},
-            {"Accept account changes", userList_,
-             [this] { Users::acceptAccountChanges(user(), report<SigvoUser>("The changes are accepted.")); }},
+            {"Accept account changes", userList_, [this] { acceptAccountChanges(); }},
             {"Enter the PIN", userList_, [this] { Users::submitPassword(user(), report<void>("Ready to sign.")); }},
             {"Change the PIN", userList_,
              [this] { Users::changePassword(user(), report<void>("The PIN is changed.")); }},
@@ -107,6 +106,13 @@ private:
              }},
             {"Only sign its documents", operationList_, [this] { signDocuments(operation().documents); }},
         };
+    }
+
+    void acceptAccountChanges() {
+        if (user().verification == SigvoUser::VerificationType::notRequired) {
+            return status_->setText("No changes are known. Refresh asks the server for them.");
+        }
+        SigvoUsersManager::acceptAccountChanges(user(), report<SigvoUser>("The changes are accepted."));
     }
 
     void revoke(const SigvoUser& revoked) {
