@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <type_traits>
 #include <utility>
 
 #include <QPointer>
@@ -85,17 +83,18 @@ protected:
     /// `then` for a step that takes the value, if there is one. A failure ends the flow.
     template <class Step>
     auto thenOnSuccess(Step step) {
-        return then([this, step = std::move(step)]<class U>(const Result<U>& result) {
-            if (!result) return report(result.error());
-            if constexpr (std::is_void_v<U>) {
-                step();
-            } else {
-                step(result.value());
-            }
+        return then([this, step = std::move(step)](const auto& result) {
+            result ? passValue(result, step) : report(result.error());
         });
     }
 
 private:
+    static void passValue(const Result<void>& /*success*/, const auto& step) { step(); }
+    template <class U>
+    static void passValue(const Result<U>& success, const auto& step) {
+        step(success.value());
+    }
+
     Callback<T> callback_;
 };
 

@@ -66,7 +66,7 @@ private:
     /// Runs a flow that is one call of a service. `block` has to call back on the main queue.
     template <class T>
     static Future<T> runInWindow(std::function<void(ViewController& rootVC, const Callback<T>& callback)> block) {
-        const Promise<T> promise;
+        Promise<T> promise;
         const auto onShown = [promise, block = std::move(block)](ViewController& rootVC, const HideUI& hideUI) {
             block(rootVC, [=](const Result<T>& result) { hideUI([=] { promise.setResult(result); }); });
         };
