@@ -42,7 +42,7 @@ void FlowFixture::TearDown() {
 
     EXPECT_EQ(MainCoordinator::child(), nullptr);
     if (!host) return;
-    activate(*host);
+    host->show();
     EXPECT_FALSE(isCovered());
     EXPECT_TRUE(isHostUsable());
 }
