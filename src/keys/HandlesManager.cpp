@@ -57,6 +57,8 @@ void HandlesManager::prepare() {
 }
 
 void HandlesManager::add(KeyDataHandle value, HandleType type, const SigvoUser& user) {
+    // A host may go on after `Penvale::initialize` has failed half-way. Its keys have to time out all the same.
+    prepare();
     handles_.with([&](auto& handles) {
         KeyLease& cached = handles[cacheKey(type, user)];
         if (!cached || *cached != value) cached = firstLease(value);

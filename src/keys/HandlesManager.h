@@ -33,7 +33,7 @@ public:
     double handlesBackgroundTimeout() const { return handlesBackgroundTimeout_; }
     void setHandlesBackgroundTimeout(double seconds) { handlesBackgroundTimeout_ = seconds; }
 
-    /// Starts following the host's life cycle. Further calls change nothing.
+    /// Starts following the host's life cycle, as the first `add` would. Further calls change nothing.
     void prepare();
 
     /// Takes the key over, in the place of any that the user had.

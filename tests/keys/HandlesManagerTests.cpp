@@ -75,6 +75,14 @@ TEST_F(KeyCache, IsClearedAfterMoreThanTheTimeOutInTheBackground) {
     EXPECT_FALSE(isOpen(key));
 }
 
+TEST_F(KeyCache, TimesOutAlsoWhenStartUpDidNotGetToPrepareIt) {
+    HandlesManager unprepared(center);
+    const KeyDataHandle key = openConfirmKey();
+    unprepared.add(key, hmac, user);
+    stayInBackground(16);
+    EXPECT_FALSE(isOpen(key));
+}
+
 TEST_F(KeyCache, IsNotKeptBySettingTheClockBack) {
     const KeyDataHandle key = addKey(user);
     cache.setHandlesBackgroundTimeout(1);
