@@ -66,6 +66,15 @@ Fingerprint computedFingerprint() {
 
 }  // namespace
 
+bool Device::isSecureEnlaveAvailable() {
+    static const bool isAvailable = [] {
+        log(OSLog::security, "Checking if SecureEnclave is available for " + machineIdentifier());
+        log(OSLog::security, "SecureEnclave is not available");
+        return false;
+    }();
+    return isAvailable;
+}
+
 std::string Device::fingerprint() {
     static Immortal<Locked<Fingerprint>> known;
     return known->with([](Fingerprint& fingerprint) {

@@ -10,8 +10,8 @@ class Device {
 public:
     Device() = delete;
 
-    /// No machine has hardware that would hold the device key for us.
-    static constexpr bool isSecureEnlaveAvailable = false;
+    /// False, since no machine has hardware that would hold the device key for us. The first call logs that.
+    static bool isSecureEnlaveAvailable();
 
     /// What the server knows this device by: made once, then kept in the keyring; empty when it cannot be made. While
     /// the keyring is out of reach it is made afresh for each call and kept nowhere.

@@ -5,6 +5,7 @@
 #include "core/Catching.h"
 #include "core/Immortal.h"
 #include "core/Log.h"
+#include "keys/Device.h"
 #include "platform/ECIES.h"
 #include "platform/KeychainStore.h"
 
@@ -30,6 +31,8 @@ SigvoError keyNotCreated(OSStatus status) {
 
 OSStatus generateKeyPair(const std::string& keyTag) {
     log(OSLog::security, "Generating a keypair with label: " + keyTag);
+    // Asked for the log, which then says why the key goes into the keyring.
+    Device::isSecureEnlaveAvailable();
     const auto key = catching(PrivateKey::generate);
     if (!key) return errSecInternalComponent;
     const OSStatus status = KeychainStore::shared()->add(privateKeyItem(keyTag), key.value().value());
@@ -39,7 +42,6 @@ OSStatus generateKeyPair(const std::string& keyTag) {
 
 /// Nothing when the keyring says that there is no such pair.
 std::optional<KeyPair> readKeyPair(const std::string& keyTag) {
-    log(OSLog::security, "Getting the private key");
     const auto [status, data] = KeychainStore::shared()->find(privateKeyItem(keyTag));
     if (status == errSecItemNotFound) return std::nullopt;
     // A locked keyring is not a missing key: a new pair would orphan every stored user.
@@ -48,7 +50,6 @@ std::optional<KeyPair> readKeyPair(const std::string& keyTag) {
     try {
         const auto privateKey = PrivateKey::fromValue(data);
         if (!privateKey) throw keyUnavailable(errSecDecode);
-        log(OSLog::security, "Getting the public key");
         return KeyPair{*privateKey, privateKey->publicKey()};
     } catch (const CryptoError&) {
         throw SigvoError::secureEnclaveError("Не удалось извлечь публичный ключ");
@@ -101,6 +102,7 @@ std::string SecureEnclave::keyTag(std::string_view name) const {
 std::optional<KeyPair> SecureEnclave::findKeyPair(std::string_view name) {
     const std::string tag = keyTag(name);
     log(OSLog::security, "Retrieving the keypair with tag: " + tag);
+    log(OSLog::security, "Getting the private key");
     auto pair = opened_.with([&](const auto& opened) {
         const auto found = opened.find(tag);
         return found == opened.end() ? std::nullopt : std::optional(found->second);
@@ -110,6 +112,7 @@ std::optional<KeyPair> SecureEnclave::findKeyPair(std::string_view name) {
         if (!pair) return std::nullopt;
         opened_.with([&](auto& opened) { opened.emplace(tag, *pair); });
     }
+    log(OSLog::security, "Getting the public key");
     if (Logger::isEnabled(LogLevels::keys)) logKeyInfo(OSLog::security, der(pair->publicKey));
     return pair;
 }

@@ -82,7 +82,9 @@ TEST_F(DeviceKey, StaysOpenAndIsLoggedOnlyAtTheKeysLevel) {
 
     EXPECT_THAT(linesAt(LogLevels::debug), Not(Contains(publicKey)));
     keychain->failReads(errSecNotAvailable);
-    EXPECT_THAT(linesAt(LogLevels::debug | LogLevels::keys), Contains(publicKey));
+    EXPECT_THAT(linesAt(LogLevels::debug | LogLevels::keys),
+                testing::ElementsAre("Retrieving the keypair with tag: penvale.sdk.local", "Getting the private key",
+                                     "Getting the public key", publicKey));
 }
 
 struct Fingerprint : WithMemoryKeychain {
