@@ -11,6 +11,7 @@
 #include "platform/SerialQueue.h"
 #include "support/Environment.h"
 #include "support/Matchers.h"
+#include "support/Processes.h"
 #include "support/Waiting.h"
 
 namespace penvale::test {
@@ -73,6 +74,17 @@ TEST(KeyWindowObserver, ThatDropsItselfIsCalledOnce) {
     NotificationCenter::default_().post(Notification::windowDidBecomeKey);
     NotificationCenter::default_().post(Notification::windowDidBecomeKey);
     EXPECT_EQ(calls, 1);
+}
+
+const Launch outliveOwnFile("outliveOwnFile", [] {
+    fs::remove(home() / "program");
+    EXPECT_EQ(Configuration().bundleIdentifier, "program");
+    EXPECT_TRUE(fs::equivalent(Configuration().bundleFolder, home()));
+});
+
+TEST(Configuration, KeepsTheProgramsNameWhenAnUpgradeReplacesItsFile) {
+    fs::copy_file("/proc/self/exe", home() / "program");
+    EXPECT_TRUE(outliveOwnFile.start(home() / "program").succeeds());
 }
 
 TEST(Files, FoldersArePrivateAndMadeAgainWhenMissing) {

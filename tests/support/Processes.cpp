@@ -3,7 +3,6 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <system_error>
 #include <utility>
@@ -69,9 +68,9 @@ Launch::Launch(std::string name, std::function<void()> body) : name_(std::move(n
     launches().emplace(name_, std::move(body));
 }
 
-ChildProcess Launch::start() const {
+ChildProcess Launch::start(const std::filesystem::path& program) const {
     return ChildProcess({"env", "PENVALE_TEST_LAUNCH=" + name_, "PENVALE_TEST_HOME=" + home().string(),
-                         std::filesystem::read_symlink("/proc/self/exe")});
+                         std::filesystem::canonical(program)});
 }
 
 int Launch::runLaunchOrTests() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ class Launch {
 public:
     Launch(std::string name, std::function<void()> body);
 
-    ChildProcess start() const;
+    /// `program` is the running one, or a copy of it.
+    ChildProcess start(const std::filesystem::path& program = "/proc/self/exe") const;
 
     /// For `main`: runs the launch that the process was started for, or else all tests. Returns the exit status.
     static int runLaunchOrTests();
