@@ -32,9 +32,10 @@ concept Encodable = Codable<T> || std::same_as<T, SigvoApproveRequest>;
 
 template <class T>
 concept Decodable =
-    Codable<T> ||
-    OneOf<T, CaPolicy, SigvoCertificate, SigvoDocument, SigvoOperation, SigvoOperationsHistory, SigvoParams,
-          SigvoQRCodeKinit, SigvoQRCodeNewDevice, SigvoQRCodeVerification, SigvoSignResult, SigvoSignServerParams>;
+    Codable<T> || OneOf<T, CaPolicy, CaPolicy::SubjectNameComponent, CaPolicy::TemplateInfo, ProccessingTemplate,
+                        SigvoCertificate, SigvoDocument, SigvoOperation, SigvoOperation::Description,
+                        SigvoOperationsHistory, SigvoOperationsHistory::AuditRecord, SigvoParams, SigvoQRCodeKinit,
+                        SigvoQRCodeNewDevice, SigvoQRCodeVerification, SigvoSignResult, SigvoSignServerParams>;
 
 /// Reads a record in the server's form; of a QR code, the object under "data". Throws `DecodingError`, and for a QR
 /// code also what `Penvale::analyzeQR` throws.

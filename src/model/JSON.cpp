@@ -15,6 +15,9 @@ std::string toJSON(const Record& record) {
 }
 
 template CaPolicy fromJSON(std::string_view);
+template CaPolicy::SubjectNameComponent fromJSON(std::string_view);
+template CaPolicy::TemplateInfo fromJSON(std::string_view);
+template ProccessingTemplate fromJSON(std::string_view);
 template SigvoApproveRequest::ApprovedOperation fromJSON(std::string_view);
 template SigvoApproveRequest::ProcessedDocument fromJSON(std::string_view);
 template SigvoCertificate fromJSON(std::string_view);
@@ -22,9 +25,11 @@ template SigvoDevice fromJSON(std::string_view);
 template SigvoDocument fromJSON(std::string_view);
 template SigvoNetworkError fromJSON(std::string_view);
 template SigvoOperation fromJSON(std::string_view);
+template SigvoOperation::Description fromJSON(std::string_view);
 template SigvoOperationInfo fromJSON(std::string_view);
 template SigvoOperationInfo::Action fromJSON(std::string_view);
 template SigvoOperationsHistory fromJSON(std::string_view);
+template SigvoOperationsHistory::AuditRecord fromJSON(std::string_view);
 template SigvoParams fromJSON(std::string_view);
 template SigvoQRCodeNewDevice fromJSON(std::string_view);
 template SigvoQRCodeVerification fromJSON(std::string_view);

@@ -50,7 +50,4 @@ struct CertificatesRequestBody {
     std::optional<std::int64_t> unholdDate;
 };
 
-template <class Body>
-concept RequestBody = std::same_as<Body, DeviceRequestBody> || std::same_as<Body, CertificatesRequestBody>;
-
 }  // namespace penvale
