@@ -7,7 +7,11 @@
 //  - on the request queue, the one thread that makes every request in turn. A callback may start further calls there,
 //    but must not wait for them;
 //  - on the main queue, Qt's event loop, after the SDK's screens have gone.
-// A result that either queue has ready before the member returns is reported on the calling thread.
+// A result that either queue has ready before the member returns is reported on the calling thread. When the
+// process exits, the requests that are under way are broken off and do not call back.
+//
+// Connections. The first request loads the GOST engine into the process's OpenSSL for good, after which the host's own
+// TLS offers the GOST suites too. The environment's proxy variables apply. No redirect leads from https to http.
 //
 // Errors. A name such as `canceled` stands for that `SigvoError`.
 //  - `handleInvalid`: the call needs the confirmation key, and the user's password has not been submitted.
@@ -15,6 +19,7 @@
 //    device's key is out of reach or not the one that the user was stored under.
 //  - A request error: `SigvoNetworkError` for the server's refusal, `networkError` for a failed connection,
 //    `DecodingError` or `missingRequiredData` for a malformed reply, and `EncodingError` for a text that is not UTF-8.
+//    The document identifiers "", "." and ".." give `missingRequiredData` at once.
 //  - A flow error: `canceled` or `forgotPIN` from the person, `internalError` when the host has no window or other
 //    screens of the SDK are showing, or any of the above. Closing the host's window gives `canceled` too, but does not
 //    take back a request that has been sent.

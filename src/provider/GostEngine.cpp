@@ -28,10 +28,12 @@ bool registerEngine() {
 
 bool loadGostEngine() {
     static const bool isLoaded = [] {
-        if (registerEngine()) return true;
-        ERR_clear_error();
-        systemLog("The GOST engine of OpenSSL cannot be loaded");
-        return false;
+        // The thread's error queue is shared with the host.
+        ERR_set_mark();
+        const bool isRegistered = registerEngine();
+        ERR_pop_to_mark();
+        if (!isRegistered) systemLog("The GOST engine of OpenSSL cannot be loaded");
+        return isRegistered;
     }();
     return isLoaded;
 }

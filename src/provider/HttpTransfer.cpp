@@ -36,9 +36,8 @@ const char* singleLine(const std::string& text, CURLcode otherwise) {
     return text.c_str();
 }
 
-bool isContentLength(const std::string& line) {
-    constexpr std::string_view name = "Content-Length:";
-    return strncasecmp(line.c_str(), name.data(), name.size()) == 0;
+bool startsInAnyCase(const std::string& text, std::string_view start) {
+    return strncasecmp(text.c_str(), start.data(), start.size()) == 0;
 }
 
 CURL* makeHandle() {
@@ -80,7 +79,8 @@ HttpTransfer::HttpTransfer(const std::string& url, Bytes& header, Bytes& body)
 
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, maximumRedirects);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    // What set out under TLS stays under it: a body may hold a certificate's PIN, and a reply what is to be signed.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, startsInAnyCase(url, "http://") ? protocols : "https");
     // Turned into a GET, a moved POST could succeed without having done anything.
     set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
 
@@ -105,7 +105,7 @@ void HttpTransfer::setTimeout(std::uint64_t seconds) {
 void HttpTransfer::addHeaders(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         // libcurl states the length of what it really sends, which is nothing once a redirect has asked for a GET.
-        if (!isContentLength(line)) addHeader(singleLine(line, CURLE_BAD_FUNCTION_ARGUMENT));
+        if (!startsInAnyCase(line, "Content-Length:")) addHeader(singleLine(line, CURLE_BAD_FUNCTION_ARGUMENT));
     }
 }
 

@@ -101,6 +101,14 @@ TEST_F(Retriever, SpeaksOnlyHttpAlsoAfterARedirect) {
     }
 }
 
+TEST_F(Retriever, FollowsNoRedirectOutOfTls) {
+    const std::string plainURL = LoopbackPort().url("http");
+    EXPECT_EQ(codes(get(plainURL)), failure(12029));
+
+    server.script(Fault::redirect(plainURL));
+    EXPECT_EQ(codes(post(policyURL, {}, asBytes("secret"))), failure(12006));
+}
+
 TEST_F(Retriever, TakesAuthorizationAlongToTheSameServerOnly) {
     const TrustedSandbox other;
     server.script(Fault::redirect(policyURL));
@@ -129,8 +137,9 @@ TEST_F(Retriever, GivesUpAfterTenRedirects) {
 
 TEST_F(Retriever, TrustsNobodyWithAnEmptyStoreWhateverTheSystemTrusts) {
     writeFile(home() / "system.pem", server.rootCertificate());
-    for (const char* variable : {"SSL_CERT_FILE", "CURL_CA_BUNDLE"})
+    for (const char* variable : {"SSL_CERT_FILE", "CURL_CA_BUNDLE"}) {
         setenv(variable, (home() / "system.pem").c_str(), 1);
+    }
     ASSERT_TRUE(CSPCertificatesManager::removeCertificates());
     EXPECT_EQ(codes(get(policyURL)), failure(12045));
 }
