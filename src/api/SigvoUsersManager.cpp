@@ -15,8 +15,7 @@ void logFailure(const Result<void>& result) {
 }  // namespace
 
 std::vector<SigvoUser> SigvoUsersManager::users() {
-    auto users = catching(StorageManager::users);
-    return users ? std::move(users).value() : std::vector<SigvoUser>();
+    return StorageManager::users();
 }
 
 void SigvoUsersManager::rename(const SigvoUser& user, const std::string& newName) {

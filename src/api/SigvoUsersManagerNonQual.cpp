@@ -48,6 +48,7 @@ void SigvoUsersManagerNonQual::store(const SigvoUser& user, const std::string& n
 }
 
 void SigvoUsersManagerNonQual::submitPassword(const SigvoUser& user, std::string_view password) {
+    if (!StorageManager::entity(user)) throw SigvoError::userDoesNotExist();
     log(OSLog::security, "Submitting password");
     HandlesManager::main().add(getConfirmKeyHandle(user, password), HandlesManager::HandleType::hmac, user);
 }

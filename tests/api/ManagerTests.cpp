@@ -192,6 +192,7 @@ TEST_F(Managers, RenameAndDeleteOnlyLogTheirFailures) {
     EXPECT_THAT(log.lines(),
                 Contains(LogCapture::Line{OSLog::unmanaged, LogType::error, SigvoError::userDoesNotExist().what()}));
     EXPECT_THAT(catching([&] { UsersNonQual::submitPassword(user, pin); }), FailsWith(SigvoError::userDoesNotExist()));
+    EXPECT_THAT(log.texts(), Not(Contains("Submitting password")));
 }
 
 TEST_F(Managers, ListNoUsersOfADamagedStore) {
