@@ -36,20 +36,6 @@ void logFailure(const CSPRetrievingResult& result, const Error& error) {
     logError(OSLog::network, error.localizedDescription());
 }
 
-Reply exchange(const Request& request, const std::stop_token& stop) {
-    CSPRetrievingResult result = CSPURLRetriever::retrieve(request.endpoint().url(), request.headersDescription(),
-                                                           std::string(rawValue(request.method())), request.body(),
-                                                           timeoutSeconds, SigvoURLSession::shouldVerify, stop);
-
-    const auto lines = headerLines(result.header);
-    if (Logger::isEnabled()) logHeaders(lines);
-    if (const auto error = replyError(result)) {
-        if (Logger::isEnabled()) logFailure(result, *error);
-        error->rethrow();
-    }
-    return {std::move(result.data), parseHeaders(lines)};
-}
-
 }  // namespace
 
 std::atomic<bool> SigvoURLSession::shouldVerify = true;
@@ -69,13 +55,23 @@ Future<Reply> SigvoURLSession::perform(Request request) {
     return perform(std::move(request), [](Reply reply) { return reply; });
 }
 
-void SigvoURLSession::enqueue(Request request, std::function<void(Result<Reply>)> report) {
+void SigvoURLSession::logRequest(const Request& request) {
     log(OSLog::network,
         "Performing " + std::string(rawValue(request.method())) + " request to " + request.endpoint().url());
-    sessionQueue_.post([request = std::move(request), report = std::move(report), stop = sessionQueue_.stopToken()] {
-        auto reply = catching([&] { return exchange(request, stop); });
-        if (!stop.stop_requested()) report(std::move(reply));
-    });
+}
+
+Reply SigvoURLSession::exchange(const Request& request) const {
+    CSPRetrievingResult result = CSPURLRetriever::retrieve(request.endpoint().url(), request.headersDescription(),
+                                                           std::string(rawValue(request.method())), request.body(),
+                                                           timeoutSeconds, shouldVerify, sessionQueue_.stopToken());
+
+    const auto lines = headerLines(result.header);
+    if (Logger::isEnabled()) logHeaders(lines);
+    if (const auto error = replyError(result)) {
+        if (Logger::isEnabled()) logFailure(result, *error);
+        error->rethrow();
+    }
+    return {std::move(result.data), parseHeaders(lines)};
 }
 
 }  // namespace penvale

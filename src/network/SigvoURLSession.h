@@ -1,8 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
-#include <type_traits>
 #include <utility>
 
 #include "core/Future.h"
@@ -30,18 +28,17 @@ public:
     /// As above, with what `read` makes of the reply. It owns the reply, so it can pass a large body on without a copy.
     template <class Read>
     auto perform(Request request, Read read) {
-        const Promise<std::invoke_result_t<Read, Reply>> promise;
-        enqueue(std::move(request), [promise, read = std::move(read)](Result<Reply> reply) {
-            promise.setResult(catching([&] { return read(std::move(reply).value()); }));
-        });
-        return Future(promise);
+        logRequest(request);
+        return sessionQueue_.async(
+            [this, request = std::move(request), read = std::move(read)] { return read(exchange(request)); });
     }
 
 private:
     friend class Immortal<SigvoURLSession>;
 
     SigvoURLSession();
-    void enqueue(Request request, std::function<void(Result<Reply>)> report);
+    static void logRequest(const Request& request);
+    Reply exchange(const Request& request) const;
 
     SerialQueue sessionQueue_{"sigvo.urlsession"};
 };

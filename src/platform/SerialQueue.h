@@ -24,11 +24,14 @@ public:
     /// The task must not throw.
     void post(std::function<void()> task);
 
-    /// The outcome of `work`, reported on the queue.
+    /// The outcome of `work`, reported on the queue unless that has been stopped meanwhile.
     template <class Work>
     Future<std::invoke_result_t<Work>> async(Work work) {
         const Promise<std::invoke_result_t<Work>> promise;
-        post([promise, work = std::move(work)] { promise.setResult(catching(work)); });
+        post([promise, work = std::move(work), stop = stopToken_] {
+            auto outcome = catching(work);
+            if (!stop.stop_requested()) promise.setResult(std::move(outcome));
+        });
         return promise;
     }
 

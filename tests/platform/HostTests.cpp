@@ -48,9 +48,11 @@ TEST(SerialQueue, StoppingEndsTheRunningTaskAndStartsNoOther) {
 TEST(SerialQueue, MayBeDestroyedByItsOwnTask) {
     auto queue = std::make_unique<SerialQueue>("test");
     const Promise<void> posted;
-    const auto destroyed = queue->async([&] {
+    const Promise<void> destroyed;
+    queue->post([&, destroyed] {
         await(posted);
         queue.reset();
+        destroyed.resolve();
     });
     posted.resolve();
     EXPECT_THAT(await(destroyed), Succeeds());
