@@ -38,8 +38,9 @@ void Authorization::verify(State& state, ByteView key, std::string_view signedTe
     if (!isSignedAt(time - toleratedSeconds) && !isSignedAt(time + toleratedSeconds)) {
         throw Refusal::invalidHmac("The request's MAC is wrong");
     }
-    if (!state.usedNonces.emplace(asText(nonce_)).second)
+    if (!state.usedNonces.emplace(asText(nonce_)).second) {
         throw Refusal(401, "assertion_replay", "The nonce was used before");
+    }
 }
 
 std::string macPrefix(const Device& device) {

@@ -79,8 +79,9 @@ HttpReply listInformation(const Call& call) {
     const auto id = call.request.query("opid");
     auto records = Json::array();
     for (const auto& operation : call.account().operations) {
-        if (operation.createdAt >= earliest && passes(id, operation.id))
+        if (operation.createdAt >= earliest && passes(id, operation.id)) {
             records.push_back(informationRecord(operation));
+        }
     }
     return jsonReply({{"operations", std::move(records)}});
 }

@@ -143,20 +143,12 @@ std::vector<Device> Server::devices() const {
         [](State& state) { return std::vector(state.devices.begin(), state.devices.end()); });
 }
 
-std::vector<Certificate> Server::certificates(const std::string& uid) const {
-    return implementation_->state.with([&](State& state) { return state.account(uid).certificates; });
-}
-
 Exchange Server::lastRequest() const {
     return implementation_->exchanges.with([](const auto& all) { return all.at(all.size() - 1); });
 }
 
 Device Server::device(const std::string& kid) const {
     return implementation_->state.with([&](State& state) { return state.device(kid); });
-}
-
-Document Server::document(const std::string& id) const {
-    return implementation_->state.with([&](State& state) -> Document { return *state.document(id); });
 }
 
 }  // namespace penvale::sandbox

@@ -83,17 +83,13 @@ public:
     /// Lets go every hold that was scripted so far, whether or not its request has come.
     void release();
 
-    /// These four are in the order of arrival. A revoked device is gone.
+    /// These three are in the order of arrival. A revoked device is gone.
     std::vector<Exchange> requests() const;
     std::vector<Approval> approvals() const;
     std::vector<Device> devices() const;
-    std::vector<Certificate> certificates(const std::string& uid) const;
 
     Exchange lastRequest() const;
     Device device(const std::string& kid) const;
-
-    /// An uploaded document has the snippet template, when one came with it, as its snippet.
-    Document document(const std::string& id) const;
 
 private:
     class Implementation;

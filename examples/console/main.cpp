@@ -1,6 +1,7 @@
 // A host without screens. It registers this device if need be, and confirms the first operation that waits.
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -60,8 +61,9 @@ void confirmFirstOperation(const SigvoUser& user) {
         const auto& description = operation.description;
         std::cout << "  " << operation.transactionId << "  " << description.description.value_or(description.type)
                   << '\n';
-        for (const SigvoDocument& document : operation.documents)
+        for (const SigvoDocument& document : operation.documents) {
             std::cout << "      " << document.documentInfo << '\n';
+        }
     }
     if (operations.empty()) return;
 

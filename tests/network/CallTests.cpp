@@ -121,8 +121,9 @@ TEST_F(Calls, SubmitApprovalsInTheFormThatEachRouteChecks) {
 
 TEST_F(Calls, UploadADocumentAndDownloadItIntoTheCache) {
     Bytes content(3'000'000);
-    for (std::size_t index = 0; index < content.size(); ++index)
+    for (std::size_t index = 0; index < content.size(); ++index) {
         content[index] = static_cast<std::uint8_t>(index % 251);
+    }
     const std::string id = await(API::uploadDocument(content, "Счёт", "<b/>", none, user, authKey())).value();
     EXPECT_EQ(server.lastRequest().header("DUDE-UPLOAD"),
               base64Encoded(asBytes(R"({"documentInfo":"Счёт","snippetTemplate":"<b/>"})")));
