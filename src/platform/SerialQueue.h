@@ -32,7 +32,7 @@ public:
             auto outcome = catching(work);
             if (!stop.stop_requested()) promise.setResult(std::move(outcome));
         });
-        return promise;
+        return Future(promise);
     }
 
     /// Lets a long task see that the queue is being stopped.
