@@ -73,6 +73,7 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    // Not killed outright, so that it removes its socket.
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
 }

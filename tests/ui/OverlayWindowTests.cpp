@@ -50,6 +50,12 @@ protected:
 
 class OverlayWindowTest : public testing::Test {
 protected:
+    /// The report of the host's end is posted, and needs the fixture.
+    void TearDown() override {
+        host.reset();
+        runEventLoopOnce();
+    }
+
     TestScreen& cover() {
         auto root = std::make_unique<TestScreen>();
         TestScreen& screen = *root;

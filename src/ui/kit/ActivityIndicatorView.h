@@ -17,7 +17,6 @@ public:
 
     void startAnimating() { show(); }
     void stopAnimating() { hide(); }
-    bool isAnimating() const { return !isHidden(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -80,11 +80,6 @@ ImageButton::ImageButton(const std::optional<QIcon>& image, std::string_view acc
     setAccessibleName(toQString(accessibleName));
 }
 
-void ImageButton::setContentMode(ContentMode mode) {
-    mode_ = mode;
-    update();
-}
-
 void ImageButton::setTintColor(const std::optional<QColor>& color) {
     tintColor_ = color;
     update();
@@ -93,7 +88,7 @@ void ImageButton::setTintColor(const std::optional<QColor>& color) {
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setOpacity(stateOpacity());
-    drawImage(painter, icon(), rect(), mode_, tintColor_);
+    drawImage(painter, icon(), rect(), ContentMode::center, tintColor_);
     drawFocusRing(painter, plainCornerRadius);
 }
 

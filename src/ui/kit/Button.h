@@ -55,7 +55,6 @@ public:
     ImageButton(const std::optional<QIcon>& image, std::string_view accessibleName, QWidget* parent = nullptr);
 
     void setImage(const std::optional<QIcon>& image) { setIcon(image.value_or(QIcon())); }
-    void setContentMode(ContentMode mode);
 
     /// Colours an image that is a mask.
     void setTintColor(const std::optional<QColor>& color);
@@ -66,7 +65,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ContentMode mode_ = ContentMode::center;
     std::optional<QColor> tintColor_;
 };
 

@@ -17,7 +17,6 @@ public:
 
     /// Not set is black.
     void setTextColor(const std::optional<QColor>& color);
-    const QColor& textColor() const { return textColor_; }
 
     /// Not set is the system font.
     void setTextFont(const std::optional<QFont>& font);

@@ -16,8 +16,7 @@ public:
 
     NavigationBar& navigationBar() const { return *navigationBar_; }
 
-    /// The root comes first. A push or a pop counts from the start of its transition.
-    const std::vector<ViewController*>& viewControllers() const { return viewControllers_; }
+    /// Null without a root. A push or a pop counts from the start of its transition.
     ViewController* topViewController() const;
 
     /// Takes effect at once while the controller has not been presented.

@@ -96,16 +96,6 @@ void scrollByFinger(QWidget& viewport) {
 
 }  // namespace
 
-void adoptScrollArea(QAbstractScrollArea& area) {
-    area.setFrameShape(QFrame::NoFrame);
-    area.setFocusPolicy(Qt::NoFocus);
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.viewport()->setAutoFillBackground(false);
-    scrollByFinger(*area.viewport());
-    new ScrollIndicator(area);
-}
-
 ScrollView::ScrollView(QWidget* parent) : QScrollArea(parent), column_(makeLayout<QVBoxLayout>(nullptr)) {
     auto* content = new QWidget;
     auto* layout = makeLayout<QVBoxLayout>(content);
@@ -115,7 +105,14 @@ ScrollView::ScrollView(QWidget* parent) : QScrollArea(parent), column_(makeLayou
     setWidgetResizable(true);
     content->setAutoFillBackground(false);
     content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    adoptScrollArea(*this);
+
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    scrollByFinger(*viewport());
+    new ScrollIndicator(*this);
 }
 
 QMargins ScrollView::contentInset() const {

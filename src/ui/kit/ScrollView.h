@@ -6,11 +6,8 @@ class QVBoxLayout;
 
 namespace penvale {
 
-/// Gives `area` the SDK's look and handling: no frame and no background, a slim indicator over the content in place of
-/// scroll bars, and scrolling by finger as well as by wheel and keys.
-void adoptScrollArea(QAbstractScrollArea& area);
-
-/// A column of widgets, as wide as the view, that scrolls up and down.
+/// A column of widgets, as wide as the view, that scrolls up and down by finger, wheel and keys. It has no
+/// background, and a slim indicator over the content in place of a scroll bar.
 class ScrollView : public QScrollArea {
 public:
     explicit ScrollView(QWidget* parent = nullptr);

@@ -15,7 +15,6 @@ class View : public QWidget {
 public:
     using QWidget::QWidget;
 
-    const std::optional<QColor>& backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const std::optional<QColor>& color);
     void setBorder(const std::optional<QColor>& color, qreal width);
     void setCornerRadius(qreal radius);
