@@ -25,8 +25,9 @@ extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";
 }
 
+// Qt PDF keeps about a kilobyte of each document that it fails to open.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:QScroller::grabGesture\n";
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:libQt6Pdf\nleak:QScroller::grabGesture\n";
 }
 
 namespace penvale::test {
