@@ -85,4 +85,14 @@ SigvoQRCodeKinit fromJSON<SigvoQRCodeKinit>(std::string_view text) {
     return decodeJson<SigvoQRCodeKinit>(text);
 }
 
+void freeKeys(const SigvoQRCodeKinit& code) {
+    if (const auto* key = std::get_if<KeyDataHandle>(&internal(code).content)) release(*key);
+}
+
+void freeKeys(const SigvoUser& user) {
+    if (const auto* keys = std::get_if<ActivatedKeys>(&internal(user).keys)) {
+        Cryptor::freeHandles({keys->authKey, keys->confirmKey});
+    }
+}
+
 }  // namespace penvale

@@ -23,4 +23,11 @@ SigvoUser makeUser(const SigvoDevice& device, std::optional<std::int64_t> transp
 /// `wrongPassword`.
 SigvoQRCodeKinit activated(SigvoQRCodeKinit code, std::string_view password);
 
+/// Frees the key of a code that is activated.
+void freeKeys(const SigvoQRCodeKinit& code);
+
+/// Frees the keys of a user who has not been stored. Does nothing to those that storing has freed already, because no
+/// handle is ever given out again.
+void freeKeys(const SigvoUser& user);
+
 }  // namespace penvale

@@ -5,7 +5,7 @@
 
 #include "core/Catching.h"
 #include "core/RecordAccess.h"
-#include "keys/Cryptor.h"
+#include "keys/Activation.h"
 #include "platform/HostConfiguration.h"
 #include "ui/flows/ApprovingService.h"
 #include "ui/flows/PasswordsService.h"
@@ -13,17 +13,6 @@
 
 namespace penvale {
 namespace {
-
-void freeKeys(const SigvoQRCodeKinit& qrCode) {
-    if (const auto* key = std::get_if<KeyDataHandle>(&internal(qrCode).content)) release(*key);
-}
-
-/// Does nothing to keys that storing the user has freed already, because no handle is ever given out again.
-void freeKeys(const SigvoUser& user) {
-    if (const auto* keys = std::get_if<ActivatedKeys>(&internal(user).keys)) {
-        Cryptor::freeHandles({keys->authKey, keys->confirmKey});
-    }
-}
 
 template <class Record>
 std::shared_ptr<const Record> hold(const Record& record) {

@@ -1,7 +1,6 @@
 #include "ui/flows/Presentation.h"
 
-#include "core/RecordAccess.h"
-#include "keys/Cryptor.h"
+#include "keys/Activation.h"
 #include "ui/kit/NavigationController.h"
 #include "ui/theme/Styling.h"
 
@@ -22,7 +21,7 @@ void presentInNavigationController(std::unique_ptr<ViewController> screen, ViewC
 void dismissAndReport(ViewController& screen, const Callback<SigvoQRCodeKinit>& callback,
                       const Result<SigvoQRCodeKinit>& result) {
     auto freeKey = [result] {
-        if (result && result.value().isActivated()) release(std::get<KeyDataHandle>(internal(result.value()).content));
+        if (result) freeKeys(result.value());
     };
     screen.dismiss(true, [callback, result, unreported = std::make_shared<ScopeGuard<decltype(freeKey)>>(freeKey)] {
         unreported->dismiss();
