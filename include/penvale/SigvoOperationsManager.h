@@ -62,6 +62,9 @@ public:
     /// Shows the operation for the person to confirm or decline, and gives the approval, which it has sent unless the
     /// mode is `offline`. Calls back on the main queue, where it may fail with `userIsNotActivated`,
     /// `operationNotFound`, `confirmationError` or a flow error.
+    ///
+    /// No approval can decline an operation without documents. If the person declines one, nothing is signed or sent:
+    /// the flow fails with `canceled`, and the operation stays pending at the server.
     static void confirmOperation(const SigvoOperation& operation, const SigvoUser& user, SigvoSignMode signMode,
                                  bool skipSnippet, bool isSelectionEnabled, Callback<SigvoApproveRequest> callback);
 

@@ -23,6 +23,8 @@ public:
 
     /// Makes the approval of an operation, and sends nothing. Throws `userIsNotActivated`, `handleInvalid` or
     /// `EncodingError`.
+    ///
+    /// Two empty lists confirm the operation. So one without documents cannot be declined: make no approval for it.
     static SigvoApproveRequest confirmOperation(const SigvoOperation& operation,
                                                 const std::vector<SigvoDocument>& confirmedDocuments,
                                                 const std::vector<SigvoDocument>& declinedDocuments,

@@ -143,6 +143,19 @@ TEST_F(OperationFlow, DeclinesTheSelectedDocumentsAfterAWarning) {
     EXPECT_THAT(onlyApproval().confirmedDocumentIds, IsEmpty());
 }
 
+TEST_F(OperationFlow, SignsNothingWhenAnOperationWithoutDocumentsIsDeclined) {
+    const SigvoOperation operation = addOperation();
+    for (const bool isKeyOpen : {false, true}) {
+        if (isKeyOpen) SigvoUsersManagerNonQual::submitPassword(user, pin);
+        for (const auto signMode : {SigvoSignMode::online, SigvoSignMode::offline}) {
+            const auto outcome = show(operation, {.signMode = signMode});
+            declineAndAgree();
+            EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
+        }
+    }
+    EXPECT_THAT(requestsTo("/operations/confirm"), IsEmpty());
+}
+
 TEST_F(OperationFlow, HidesTheBarOverOneDocumentOfASelectionAndWhileNothingIsSelected) {
     SigvoUsersManagerNonQual::submitPassword(user, pin);
     const auto outcome = show(addOperation({{}, {.hasRawView = false}}), {.isSelectionEnabled = true});
@@ -185,7 +198,11 @@ TEST_F(OperationFlow, OfflineSendsNothingAndGivesAnApprovalThatTheServerAccepts)
     for (const bool isConfirmed : {true, false}) {
         const auto outcome = show(addOperation({{}}), {.signMode = SigvoSignMode::offline});
         const auto sentBefore = requestsTo("/operations/confirm").size();
-        isConfirmed ? tap("Confirm") : declineAndAgree();
+        if (isConfirmed) {
+            tap("Confirm");
+        } else {
+            declineAndAgree();
+        }
         const SigvoApproveRequest request = outcome.wait().value();
         EXPECT_THAT(requestsTo("/operations/confirm"), SizeIs(sentBefore));
 
@@ -213,7 +230,7 @@ TEST_F(OperationFlow, StaysAfterAClosedKeypadAndAWrongPin) {
 }
 
 TEST_F(OperationFlow, EndsWhenThePinIsForgotten) {
-    const auto outcome = show(addOperation());
+    const auto outcome = show(addOperation({{}}));
     declineAndAgree();
     tap("Forgot your PIN?");
     EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::forgotPIN()));

@@ -34,7 +34,8 @@ OperationCoordinator::~OperationCoordinator() {
 
 void OperationCoordinator::start() {
     const auto onListed = [this](const std::vector<SigvoOperation>& pending) {
-        pending.empty() ? report(SigvoError::operationNotFound()) : checkOperationConsistency(pending.front());
+        if (pending.empty()) return report(SigvoError::operationNotFound());
+        checkOperationConsistency(pending.front());
     };
     SigvoOperationsManager::getOperationsList(user_, operation_.description.type, operation_.transactionId,
                                               thenOnSuccess(onListed));
@@ -49,8 +50,8 @@ void OperationCoordinator::checkOperationConsistency(const SigvoOperation& pendi
     if (skipSnippet_ && documents.size() == 1 && documents.front().isRawViewAvailable) {
         return present(&OperationCoordinator::startWithRawDocument);
     }
-    const Result<void> checked = checkSnippets(documents);
-    checked ? present(&OperationCoordinator::startWithDocumentsList) : report(checked.error());
+    if (const Result<void> checked = checkSnippets(documents); !checked) return report(checked.error());
+    present(&OperationCoordinator::startWithDocumentsList);
 }
 
 void OperationCoordinator::present(void (OperationCoordinator::*showFirstScreen)()) {
@@ -136,7 +137,10 @@ void OperationCoordinator::showDeclineWarning() {
 }
 
 void OperationCoordinator::decline() {
-    process({}, selectedDocuments());
+    const std::vector<SigvoDocument> declined = selectedDocuments();
+    // An approval that declines no document is the very one that confirms the operation.
+    if (declined.empty()) return reportAfterDismissing(*navigationController_, SigvoError::canceled());
+    process({}, declined);
 }
 
 void OperationCoordinator::process(const std::vector<SigvoDocument>& confirmedDocuments,
@@ -146,14 +150,16 @@ void OperationCoordinator::process(const std::vector<SigvoDocument>& confirmedDo
             return SigvoOperationsManagerNonQual::confirmOperation(operation_, confirmedDocuments, declinedDocuments,
                                                                    user_);
         });
-        request&& signMode_ == SigvoSignMode::online ? send(request.value()) : report(request);
+        if (!request || signMode_ == SigvoSignMode::offline) return report(request);
+        send(request.value());
     };
     navigationController_->dismissWithPassword(user_, thenOnSuccess(approve));
 }
 
 void OperationCoordinator::send(const SigvoApproveRequest& request) {
     const auto onSent = [this, request](const Result<void>& sent) {
-        sent ? report(request) : report(SigvoError::confirmationError(request, sent.error().localizedDescription()));
+        if (!sent) return report(SigvoError::confirmationError(request, sent.error().localizedDescription()));
+        report(request);
     };
     SigvoOperationsManagerNonQual::confirmOperation(request, then(onSent));
 }

@@ -14,7 +14,7 @@ namespace penvale {
 class ActionNavigationController;
 
 /// Shows an operation that is still pending, as its information, as one raw document or as a list of documents. Reports
-/// the approval with which the person confirmed or declined it.
+/// the approval with which the person confirmed or declined it, or `canceled` if they decline one without documents.
 class OperationCoordinator final : public CoordinatorOf<SigvoApproveRequest> {
 public:
     OperationCoordinator(ViewController& rootVC, SigvoOperation operation, SigvoUser user, SigvoSignMode signMode,
