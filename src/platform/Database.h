@@ -33,7 +33,11 @@ public:
     void bind(const Bytes& bytes);
     template <class T>
     void bind(const std::optional<T>& value) {
-        value ? bind(*value) : bindNull();
+        if (value) {
+            bind(*value);
+        } else {
+            bindNull();
+        }
     }
 
     /// Runs the statement up to its next row. False when there is none.

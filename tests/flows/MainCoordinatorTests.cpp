@@ -88,7 +88,11 @@ TEST_F(Flows, EndAsCanceledWheneverTheHostsWindowGoes) {
             reach();
             host.swap(window);
 
-            isDestroyed ? window.reset() : void(window->close());
+            if (isDestroyed) {
+                window.reset();
+            } else {
+                window->close();
+            }
             EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
             EXPECT_EQ(MainCoordinator::child(), nullptr);
         }

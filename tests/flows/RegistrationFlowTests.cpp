@@ -137,7 +137,11 @@ TEST_F(RegistrationFlow, StoresNobodyWhenItIsLeftAtAScreen) {
     for (const bool isHostClosed : {false, true}) {
         const auto atPin = startWithQR(std::nullopt, true);
         waitFor("Choose a PIN");
-        isHostClosed ? void(host->close()) : tap("Close");
+        if (isHostClosed) {
+            host->close();
+        } else {
+            tap("Close");
+        }
         EXPECT_THAT(atPin.wait(), FailsWith(SigvoError::canceled()));
     }
     EXPECT_THAT(Users::users(), IsEmpty());

@@ -18,7 +18,8 @@ AcceptingAccountCoordinator::AcceptingAccountCoordinator(ViewController& rootVC,
 void AcceptingAccountCoordinator::start() {
     const auto onDecided = [this](Decision decision) {
         if (decision == Decision::decline) return report(SigvoError::verificationDeclined());
-        user_.verification == SigvoUser::VerificationType::qrRequired ? scanQR() : verify(std::nullopt);
+        if (user_.verification == SigvoUser::VerificationType::qrRequired) return scanQR();
+        verify(std::nullopt);
     };
     askForDecision(localized("accept_account_title"), parseProfile(user_.profile), rootViewController(),
                    thenOnSuccess(onDecided));

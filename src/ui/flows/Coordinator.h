@@ -84,7 +84,8 @@ protected:
     template <class Step>
     auto thenOnSuccess(Step step) {
         return then([this, step = std::move(step)](const auto& result) {
-            result ? passValue(result, step) : report(result.error());
+            if (!result) return report(result.error());
+            passValue(result, step);
         });
     }
 

@@ -87,7 +87,8 @@ void DocumentViewer::showMore(const SigvoDocument& document) const {
 
 void DocumentViewer::showDetails(const SigvoDocument& document) const {
     if (document.isPrintableViewAvailable == document.isRawViewAvailable) return;
-    document.isRawViewAvailable ? showRaw(document, document.documentInfo) : showPreview(document);
+    if (document.isPrintableViewAvailable) return showPreview(document);
+    showRaw(document, document.documentInfo);
 }
 
 void DocumentViewer::showPreview(const SigvoDocument& document) const {

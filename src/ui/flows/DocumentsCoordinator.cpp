@@ -61,13 +61,14 @@ void DocumentsCoordinator::signDocuments() {
     const auto request = catching(
         [this] { return SigvoOperationsManagerNonQual::signDocumentsOffline(documents_, {}, user_, signParams_); });
     if (!request) return report(request.error());
-    signingMode_ == SigvoSignMode::online ? send(request.value()) : report(SignedDocuments{request.value(), {}});
+    if (signingMode_ == SigvoSignMode::offline) return report(SignedDocuments{request.value(), {}});
+    send(request.value());
 }
 
 void DocumentsCoordinator::send(const SigvoApproveRequest& request) {
     const auto onSent = [this, request](const Result<std::vector<SigvoSignResult>>& results) {
-        results ? report(SignedDocuments{request, results.value()})
-                : report(SigvoError::signingError(request, results.error().localizedDescription()));
+        if (!results) return report(SigvoError::signingError(request, results.error().localizedDescription()));
+        report(SignedDocuments{request, results.value()});
     };
     SigvoOperationsManagerNonQual::signDocuments(request, then(onSent));
 }

@@ -58,7 +58,8 @@ template <class T, class Open>
 auto tryingEntries(const Callback<T>& callback, Open open) {
     return [callback, open](Keypad& keypad, const SecureString& entry) {
         const Result<T> result = catching([&] { return open(entry); });
-        result ? dismissAndReport(keypad, callback, result) : keypad.reset();
+        if (!result) return keypad.reset();
+        dismissAndReport(keypad, callback, result);
     };
 }
 
@@ -145,7 +146,8 @@ void PasswordsService::requestNewPassword(const SigvoUser& user, ViewController&
             const auto finish = [&keypad, callback, password] { dismissAndReport(keypad, callback, password); };
             const auto type =
                 user.keyFlags.denyStoreWithOSProtection() ? BiometryType::none : Biometry::availableType();
-            type == BiometryType::none ? finish() : suggestBiometry(keypad, type, user, password, finish);
+            if (type == BiometryType::none) return finish();
+            suggestBiometry(keypad, type, user, password, finish);
         };
         presentKeypad(options, presenter, callback, {.onProvided = accept});
     });

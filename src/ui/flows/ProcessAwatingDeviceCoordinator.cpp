@@ -26,7 +26,8 @@ void ProcessAwatingDeviceCoordinator::checkDevice(const SigvoQRCodeNewDevice& qr
         const auto waiting = std::ranges::find_if(devices, [&](const SigvoDevice& device) {
             return device.state == SigvoDevice::State::approveRequired && device.penvaleKeyId == qrCode.penvaleKeyId;
         });
-        waiting == devices.end() ? report(SigvoError::deviceNotFound()) : showProcessingScreen(*waiting, qrCode);
+        if (waiting == devices.end()) return report(SigvoError::deviceNotFound());
+        showProcessingScreen(*waiting, qrCode);
     };
     SigvoDevicesManager::listDevices(user_, thenOnSuccess(onListed));
 }

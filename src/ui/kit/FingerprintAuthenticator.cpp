@@ -57,7 +57,8 @@ private:
     void finish(std::optional<Code> failure) {
         stopReading();
         overlayWindow()->remove(true, [reply = reply_, failure] {
-            failure ? reply(false, BiometricError(*failure)) : reply(true, std::nullopt);
+            if (failure) return reply(false, BiometricError(*failure));
+            reply(true, std::nullopt);
         });
     }
 

@@ -97,7 +97,8 @@ void FingerprintReader::claim() {
         // Naming the service makes Qt drop a signal from any other sender.
         const bool isListening =
             bus_.connect(service, device_, deviceInterface, "VerifyStatus", this, SLOT(handleStatus(QString, bool)));
-        isListening ? startVerifying() : finish(Verdict::unavailable);
+        if (!isListening) return finish(Verdict::unavailable);
+        startVerifying();
     });
 }
 
@@ -135,7 +136,11 @@ void FingerprintReader::proceed(const QDBusMessage& call, Step next) {
     if (isFinished_) return;
     ++awaitedReplies_;
     send(call, [this, next = std::move(next)](const QDBusMessage& reply) {
-        reply.type() == QDBusMessage::ReplyMessage ? next(reply) : finish(Verdict::unavailable);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            next(reply);
+        } else {
+            finish(Verdict::unavailable);
+        }
         --awaitedReplies_;
         giveBackIfDone();
     });

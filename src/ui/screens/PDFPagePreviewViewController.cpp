@@ -92,7 +92,11 @@ void PDFPagePreviewViewController::wheelEvent(QWheelEvent* event) {
 void PDFPagePreviewViewController::pan(const Pan& pan) {
     if (pan.state == Pan::State::began) lastTranslation_ = {};
     const QPointF distance = pan.translation - std::exchange(lastTranslation_, pan.translation);
-    zoomScale_ == 1 ? drag(pan) : scrollPage(distance);
+    if (zoomScale_ == 1) {
+        drag(pan);
+    } else {
+        scrollPage(distance);
+    }
 }
 
 void PDFPagePreviewViewController::drag(const Pan& pan) {

@@ -44,7 +44,11 @@ void PDFPagesView::addChunk(const std::vector<PDFPage>& pages) {
 }
 
 void PDFPagesView::setProcessing(bool isProcessing) {
-    isProcessing ? activityIndicator_->startAnimating() : activityIndicator_->stopAnimating();
+    if (isProcessing) {
+        activityIndicator_->startAnimating();
+    } else {
+        activityIndicator_->stopAnimating();
+    }
 }
 
 void PDFPagesView::resizeEvent(QResizeEvent* event) {
