@@ -13,7 +13,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr auto normalMessage = "Show a code";
-constexpr auto configurationError = "The camera cannot be started";
 
 std::unique_ptr<QRScannerViewController> makeScanner() {
     auto scanner = std::make_unique<QRScannerViewController>();
@@ -66,26 +65,25 @@ TEST_F(QRScanner, RunsTheCameraOnlyWhileItIsInView) {
     EXPECT_FALSE(camera.isRunning());
 }
 
-TEST_F(QRScanner, TellsForAMomentWhyThereIsNoPicture) {
+TEST_F(QRScanner, KeepsTellingWhyThereIsNoPicture) {
     const std::vector<std::pair<FrameSource::Status, std::string>> cases{
         {FrameSource::Status::notAuthorized, "The app may not use the camera. Allow it in the system settings."},
-        {FrameSource::Status::notFound, configurationError}};
+        {FrameSource::Status::notFound, "No camera was found. Connect one and try again."}};
     for (const auto& [status, message] : cases) {
         const FakeCamera camera(status);
-        auto scanner = makeScanner();
-        ViewController& screen = *scanner;
-        overlay.rootViewController().present(std::move(scanner), false);
+        ViewController& screen = present(makeScanner());
+        letTimePass(Seconds(2));
         EXPECT_TRUE(isShown(message));
         EXPECT_FALSE(camera.isRunning());
-        waitFor(normalMessage);
         screen.dismiss(false);
     }
 
     FakeCamera camera;
     presentInNavigation(makeScanner());
     camera.breakDown();
-    withTimeStopped([&] { waitUntil([&] { return !camera.isRunning(); }); });
-    EXPECT_TRUE(isShown(configurationError));
+    waitUntil([&] { return !camera.isRunning(); });
+    letTimePass(Seconds(2));
+    EXPECT_TRUE(isShown("The camera cannot be started"));
 }
 
 using ApprovingQR = ScreenTest;

@@ -13,7 +13,6 @@ constexpr QMargins messageMargins(12, 8, 12, 8);
 
 constexpr Seconds scanningFrequency(1.5);
 constexpr Seconds previewFadeDuration(0.7);
-constexpr Seconds errorDuration(1.0);
 
 }  // namespace
 
@@ -34,20 +33,17 @@ QRScannerViewController::QRScannerViewController()
 void QRScannerViewController::viewDidLoad() {
     switch (FrameSource::shared()->status()) {
         case FrameSource::Status::available: messageLabel_->setText(normalMessage_); break;
-        case FrameSource::Status::notAuthorized: setupResult_ = SessionSetupResult::notAuthorized; break;
+        case FrameSource::Status::notAuthorized:
+            fail(SessionSetupResult::notAuthorized, "scaner_camera_not_available");
+            break;
         case FrameSource::Status::notFound:
-            setupResult_ = SessionSetupResult::configurationFailed;
-            showError("scaner_camera_not_found");
+            fail(SessionSetupResult::configurationFailed, "scaner_camera_not_found");
             break;
     }
 }
 
 void QRScannerViewController::viewWillAppear(bool animated) {
-    switch (setupResult_) {
-        case SessionSetupResult::success: return startRunning(animated);
-        case SessionSetupResult::notAuthorized: return showError("scaner_camera_not_available");
-        case SessionSetupResult::configurationFailed: return showError("scaner_configuration_error");
-    }
+    if (setupResult_ == SessionSetupResult::success) startRunning(animated);
 }
 
 void QRScannerViewController::viewWillDisappear(bool) {
@@ -76,8 +72,7 @@ void QRScannerViewController::handleFrame(const QImage& frame) {
 }
 
 void QRScannerViewController::handleFailure() {
-    setupResult_ = SessionSetupResult::configurationFailed;
-    showError("scaner_configuration_error");
+    fail(SessionSetupResult::configurationFailed, "scaner_configuration_error");
     after({}, *this, [this] {
         captureSession_.reset();
         videoPreviewView_->setFrame({});
@@ -95,9 +90,9 @@ void QRScannerViewController::pauseRecognition() {
     after(scanningFrequency, *this, [this] { isRecognitionPaused_ = false; });
 }
 
-void QRScannerViewController::showError(std::string_view key) {
-    messageLabel_->setText(localized(key));
-    after(errorDuration, *this, [this] { messageLabel_->setText(normalMessage_); });
+void QRScannerViewController::fail(SessionSetupResult result, std::string_view messageKey) {
+    setupResult_ = result;
+    messageLabel_->setText(localized(messageKey));
 }
 
 }  // namespace penvale

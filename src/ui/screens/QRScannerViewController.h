@@ -41,8 +41,8 @@ private:
     void handleCode(const std::string& text);
     void pauseRecognition();
 
-    /// For a second, after which the normal message returns.
-    void showError(std::string_view key);
+    /// The message stays, because the screen does not try the camera again.
+    void fail(SessionSetupResult result, std::string_view messageKey);
 
     std::string normalMessage_;
     RecognizeActionHandler recognizeActionHandler_;
