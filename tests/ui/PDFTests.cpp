@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QScrollBar>
+#include <QScroller>
 
 #include "core/Bytes.h"
 #include "sandbox/Pdf.h"
@@ -138,6 +139,23 @@ TEST_F(PDFViewer, HoldsOnlyThePagesInViewAndKeepsItsPlaceWhenResized) {
 
     scrollToEnd();
     waitFor("Page 500");
+}
+
+TEST_F(PDFViewer, FollowsAFingerAndOpensAPageOnlyOnATap) {
+    show(pages(500));
+    const QScrollBar& bar = *waitFor<ScrollView>().verticalScrollBar();
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        const int before = bar.value();
+        touch({180, 780}, {0, -700});
+        waitUntil([&] { return bar.value() > before + 500; });
+        QScroller::scroller(waitFor<ScrollView>().viewport())->stop();
+    }
+    EXPECT_FALSE(isShown("Page 1"));
+    EXPECT_THAT(findAll<PDFPagePreviewViewController>(), testing::IsEmpty());
+
+    waitFor<ScrollView>().verticalScrollBar()->setValue(0);
+    touch(frameOf(waitFor("Page 1")).center());
+    waitFor<PDFPagePreviewViewController>();
 }
 
 TEST_F(PDFViewer, AsksForEachPageOnceWhenTheOneBeforeComesIntoView) {

@@ -13,7 +13,6 @@ public:
     explicit ActivityIndicatorView(Style style = Style::gray, QWidget* parent = nullptr);
 
     Style indicatorStyle() const { return style_; }
-    void setIndicatorStyle(Style style) { style_ = style; }
 
     void startAnimating() { show(); }
     void stopAnimating() { hide(); }

@@ -11,7 +11,6 @@ namespace penvale {
 namespace {
 
 constexpr QColor focusRingColor(0x2F, 0x7C, 0xF6);
-constexpr qreal focusRingWidth = 2;
 constexpr qreal plainCornerRadius = 10;
 constexpr int titlePadding = 8;
 constexpr int smallestTapSide = 44;
@@ -40,7 +39,7 @@ void Button::keyPressEvent(QKeyEvent* event) {
 
 void Button::drawFocusRing(QPainter& painter, qreal cornerRadius) const {
     if (!hasFocus()) return;
-    constexpr qreal inset = focusRingWidth / 2;
+    constexpr qreal inset = focusRingWidth / 2.0;
     const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const qreal radius = std::min({cornerRadius, ring.width() / 2, ring.height() / 2});
     painter.setOpacity(1);

@@ -22,6 +22,8 @@ public:
     void setAction(std::function<void()> action) { action_ = std::move(action); }
 
 protected:
+    static constexpr int focusRingWidth = 2;
+
     void keyPressEvent(QKeyEvent* event) override;
 
     /// For the end of `paintEvent`. Draws nothing unless the button has the focus.

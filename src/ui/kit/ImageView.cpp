@@ -40,12 +40,6 @@ void drawImage(QPainter& painter, const QIcon& image, const QRect& area, Content
 ImageView::ImageView(const std::optional<QIcon>& image, ContentMode mode, QWidget* parent)
     : QWidget(parent), image_(image.value_or(QIcon())), mode_(mode) {}
 
-void ImageView::setImage(const std::optional<QIcon>& image) {
-    image_ = image.value_or(QIcon());
-    updateGeometry();
-    update();
-}
-
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawImage(painter, image_, rect(), mode_);

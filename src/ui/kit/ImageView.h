@@ -26,8 +26,6 @@ public:
     explicit ImageView(const std::optional<QIcon>& image = {}, ContentMode mode = ContentMode::center,
                        QWidget* parent = nullptr);
 
-    void setImage(const std::optional<QIcon>& image);
-
     QSize sizeHint() const override { return naturalSize(image_); }
 
 protected:

@@ -5,8 +5,6 @@
 #include <QPainter>
 
 #include "core/Localization.h"
-#include "ui/kit/ActivityIndicatorView.h"
-#include "ui/theme/Color.h"
 #include "ui/views/DynamicStylizableButton.h"
 #include "ui/views/Factories.h"
 
@@ -44,16 +42,12 @@ ApprovingQRViewController::ApprovingQRViewController(const std::optional<Bytes>&
     : titleLabel_(makeLabel(localized("approving_scan_qr_title"), Penvale::appearance().labels.h2, Qt::AlignCenter)),
       qrCodeImageView_(new QRCodeImageView(qrCodeData, this)),
       statusView_(new QWidget(this)),
-      activityIndicatorView_(new ActivityIndicatorView(ActivityIndicatorView::Style::gray, statusView_)),
+      activityIndicatorView_(makeActivityIndicator(Penvale::appearance().views.main.backgroundColor, statusView_)),
       statusLabel_(makeValue("", Qt::AlignCenter)),
       checkButton_(new DynamicStylizableButton(localized("action_done"), Penvale::appearance().buttons.primary, this)),
       laterButton_(
           new DynamicStylizableButton(localized("action_later"), Penvale::appearance().buttons.secondary, this)) {
-    const auto& background = Penvale::appearance().views.main.backgroundColor;
-    setBackgroundColor(background);
-    if (background && !isLight(*background))
-        activityIndicatorView_->setIndicatorStyle(ActivityIndicatorView::Style::white);
-
+    setBackgroundColor(Penvale::appearance().views.main.backgroundColor);
     titleLabel_->setParent(this);
     statusLabel_->setParent(statusView_);
     checkButton_->setAction([this] { report(Action::check); });

@@ -2,18 +2,15 @@
 
 #include <QVBoxLayout>
 
-#include "ui/kit/ActivityIndicatorView.h"
-#include "ui/theme/Color.h"
-#include "ui/theme/Styling.h"
+#include "ui/views/Factories.h"
 
 namespace penvale {
 
 OverlayViewController::OverlayViewController() {
-    using Style = ActivityIndicatorView::Style;
     const std::optional<QColor>& color = Penvale::appearance().views.overlay.backgroundColor;
     setBackgroundColor(color);
 
-    auto* indicator = new ActivityIndicatorView(!color || isLight(*color) ? Style::gray : Style::white);
+    ActivityIndicatorView* indicator = makeActivityIndicator(color);
     makeLayout<QVBoxLayout>(this)->addWidget(indicator, 0, Qt::AlignCenter);
     indicator->startAnimating();
 }

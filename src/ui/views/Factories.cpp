@@ -1,6 +1,7 @@
 #include "ui/views/Factories.h"
 
 #include "core/Localization.h"
+#include "ui/theme/Color.h"
 
 namespace penvale {
 namespace {
@@ -37,6 +38,11 @@ Label* makeSubtitle(std::string_view text, Qt::Alignment aligment) {
 
 Label* makeValue(std::string_view text, Qt::Alignment aligment) {
     return makeLabel(text, Penvale::appearance().labels.value, aligment);
+}
+
+ActivityIndicatorView* makeActivityIndicator(const std::optional<QColor>& background, QWidget* parent) {
+    using enum ActivityIndicatorView::Style;
+    return new ActivityIndicatorView(!background || isLight(*background) ? gray : white, parent);
 }
 
 BarButtonItem makeOperationInfo(std::function<void()> action) {

@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 
+#include "ui/kit/ActivityIndicatorView.h"
 #include "ui/kit/Label.h"
 #include "ui/theme/Styling.h"
 
@@ -17,6 +18,9 @@ View* makeView(const SigvoAppearance::ViewAppearance& appearance, QWidget* paren
 Label* makeLabel(std::string_view text, const SigvoAppearance::LabelAppearance& appearance, Qt::Alignment aligment);
 Label* makeSubtitle(std::string_view text, Qt::Alignment aligment);
 Label* makeValue(std::string_view text, Qt::Alignment aligment);
+
+/// A stopped spinner that stands out against `background`.
+ActivityIndicatorView* makeActivityIndicator(const std::optional<QColor>& background, QWidget* parent = nullptr);
 
 /// The bar button that opens the information about an operation.
 BarButtonItem makeOperationInfo(std::function<void()> action);

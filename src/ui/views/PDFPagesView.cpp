@@ -7,9 +7,9 @@
 #include <QScrollBar>
 
 #include "core/Localization.h"
-#include "ui/kit/ActivityIndicatorView.h"
 #include "ui/kit/Strings.h"
 #include "ui/theme/Styling.h"
+#include "ui/views/PDFLoadingCell.h"
 
 namespace penvale {
 namespace {
@@ -28,12 +28,12 @@ PDFPagesView::PDFPagesView(QWidget* parent)
     : ScrollView(parent),
       pageAppearance_(Penvale::appearance().views.pdfPage),
       canvas_(new QWidget),
-      activityIndicator_(new ActivityIndicatorView) {
+      loadingCell_(new PDFLoadingCell) {
     setContentInset(initialInset);
     canvas_->setFixedHeight(0);
     column().addWidget(canvas_);
-    column().addWidget(makeLoadingRow());
-    setProcessing(true);
+    loadingCell_->setFixedHeight(loadingRowHeight + 2 * sectionInset);
+    column().addWidget(loadingCell_);
 }
 
 void PDFPagesView::addChunk(const std::vector<PDFPage>& pages) {
@@ -44,11 +44,7 @@ void PDFPagesView::addChunk(const std::vector<PDFPage>& pages) {
 }
 
 void PDFPagesView::setProcessing(bool isProcessing) {
-    if (isProcessing) {
-        activityIndicator_->startAnimating();
-    } else {
-        activityIndicator_->stopAnimating();
-    }
+    loadingCell_->setActive(isProcessing);
 }
 
 void PDFPagesView::resizeEvent(QResizeEvent* event) {
@@ -64,13 +60,6 @@ void PDFPagesView::resizeEvent(QResizeEvent* event) {
 void PDFPagesView::scrollContentsBy(int dx, int dy) {
     ScrollView::scrollContentsBy(dx, dy);
     updateCells();
-}
-
-QWidget* PDFPagesView::makeLoadingRow() {
-    auto* row = new QWidget;
-    row->setFixedHeight(loadingRowHeight + 2 * sectionInset);
-    makeLayout<QHBoxLayout>(row)->addWidget(activityIndicator_, 0, Qt::AlignCenter);
-    return row;
 }
 
 void PDFPagesView::layOutRows() {

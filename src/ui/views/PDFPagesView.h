@@ -10,7 +10,7 @@
 
 namespace penvale {
 
-class ActivityIndicatorView;
+class PDFLoadingCell;
 
 /// The pages of a series of PDF documents, called chunks, in one column that ends in a loading row. Only the pages in
 /// view have a cell, so that memory does not grow with their number.
@@ -40,14 +40,13 @@ private:
         QRect frame;
     };
 
-    QWidget* makeLoadingRow();
     void layOutRows();
     void updateCells();
     std::unique_ptr<PDFPageCell> makeCell(std::size_t row);
 
     SigvoAppearance::ViewAppearance pageAppearance_;
     QWidget* canvas_;
-    ActivityIndicatorView* activityIndicator_;
+    PDFLoadingCell* loadingCell_;
     std::vector<Row> rows_;
     std::map<std::size_t, std::unique_ptr<PDFPageCell>> cellsByRow_;
 };
