@@ -73,9 +73,9 @@ ChildProcess Launch::start(const std::filesystem::path& program) const {
                          std::filesystem::canonical(program)});
 }
 
-int Launch::runLaunchOrTests() {
+int Launch::runLaunchOr(int (*program)()) {
     const char* name = std::getenv("PENVALE_TEST_LAUNCH");
-    if (!name) return RUN_ALL_TESTS();
+    if (!name) return program();
     launches().at(name)();
     return testing::UnitTest::GetInstance()->Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

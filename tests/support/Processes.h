@@ -37,8 +37,8 @@ public:
     /// `program` is the running one, or a copy of it.
     ChildProcess start(const std::filesystem::path& program = "/proc/self/exe") const;
 
-    /// For `main`: runs the launch that the process was started for, or else all tests. Returns the exit status.
-    static int runLaunchOrTests();
+    /// For `main`: runs the launch that the process was started for, or else `program`. Returns the exit status.
+    static int runLaunchOr(int (*program)());
 
 private:
     std::string name_;

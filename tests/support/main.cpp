@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const penvale::test::IsolatedEnvironment environment;
-    return penvale::test::Launch::runLaunchOrTests();
+    return penvale::test::Launch::runLaunchOr(RUN_ALL_TESTS);
 }
