@@ -8,7 +8,7 @@
 namespace penvale {
 namespace {
 
-// The codes of WinINet and of CryptoAPI that callers know.
+// The connection error codes that callers know.
 constexpr std::uint32_t notEnoughMemory = 8;
 constexpr std::uint32_t timedOut = 12002;
 constexpr std::uint32_t internalError = 12004;
