@@ -1,3 +1,4 @@
+#include "model/ConnectionErrors.h"
 #include "provider/KeyTable.h"
 #include "support/HostFixture.h"
 #include "support/PrivateKeyring.h"
@@ -8,18 +9,7 @@ namespace {
 using namespace testing;
 using Users = SigvoUsersManagerNonQual;
 
-constexpr std::string_view newPin = "975310";
 const PushNotificationsData push{.deviceToken = "push-token", .deviceType = 2};
-
-Result<void> submit(const SigvoUser& user, std::string_view password) {
-    return catching([&] { Users::submitPassword(user, password); });
-}
-
-/// The server checks this with both keys.
-Result<std::vector<SigvoSignResult>> sign(const SigvoUser& user) {
-    return await<std::vector<SigvoSignResult>>(
-        [&](auto done) { SigvoOperationsManagerNonQual::signDocuments({}, {}, user, {}, done); });
-}
 
 Result<SigvoUser> createWithQR(const SigvoQRCodeKinit& code) {
     return await(Users::createSigvoUserWithInitQR, code, push, "Laptop", "employee-7", "Desk");
@@ -108,6 +98,35 @@ TEST_F(Registration, TakesAnyPassword) {
         EXPECT_THAT(submit(user, pin), FailsWith(SigvoError::wrongPassword()));
         EXPECT_THAT(submit(user, password), Succeeds());
     }
+}
+
+TEST_F(Registration, ThatLosesItsConnectionAtAnyStepFailsAndCostsNoStoredUser) {
+    using sandbox::Fault;
+    constexpr std::uint32_t connectionAborted = 12030;
+    const Fault lostReply{.delivery = sandbox::Delivery::dropped};
+    const SigvoUser earlier = registerUser();
+
+    for (const auto registration : registrations) {
+        const std::size_t start = server.requests().size();
+        SigvoUsersManager::delete_(registration(server));
+        const auto requests = server.requests();
+
+        for (const sandbox::Exchange& step : std::span(requests).subspan(start)) {
+            for (const Fault& fault : {Fault::drop(), lostReply, Fault::cutOff()}) {
+                SCOPED_TRACE(step.target);
+                server.script(fault, step.path());
+                EXPECT_THAT(catching([&] { registration(server); }), FailsWith(*errorFromWinCode(connectionAborted)));
+
+                // A device that only waits for its approval is registered, and can ask again.
+                if (step.path().ends_with("/check")) {
+                    const SigvoUser waiting = SigvoUsersManager::users().back();
+                    SigvoUsersManager::delete_(await(Users::checkApprovalStatus, waiting).value());
+                }
+                EXPECT_THAT(SigvoUsersManager::users(), ElementsAre(earlier));
+            }
+        }
+    }
+    changePasswordAndSign(earlier);
 }
 
 const Launch secondLaunch("changePasswords", [] {

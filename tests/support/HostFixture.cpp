@@ -12,6 +12,15 @@ SigvoUser storeUser(const SigvoUser& created) {
     return await(SigvoUsersManagerNonQual::store, created, "Work", pin).value();
 }
 
+Result<void> submit(const SigvoUser& user, std::string_view password) {
+    return catching([&] { SigvoUsersManagerNonQual::submitPassword(user, password); });
+}
+
+Result<std::vector<SigvoSignResult>> sign(const SigvoUser& user) {
+    return await<std::vector<SigvoSignResult>>(
+        [&](auto done) { SigvoOperationsManagerNonQual::signDocuments({}, {}, user, {}, done); });
+}
+
 SigvoUser HostFixture::registerSigner() {
     SigvoUser user = registerUser();
     SigvoUsersManagerNonQual::submitPassword(user, pin);

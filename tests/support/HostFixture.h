@@ -14,6 +14,7 @@
 namespace penvale::test {
 
 inline constexpr std::string_view pin = "135790";
+inline constexpr std::string_view newPin = "975310";
 
 template <class T>
 Outcome<T> outcomeFor(Callback<T>);
@@ -32,6 +33,11 @@ SigvoUser createUser(const URL& serviceURL);
 
 /// Stores the user under `pin`, and confirms the registration.
 SigvoUser storeUser(const SigvoUser& created);
+
+Result<void> submit(const SigvoUser& user, std::string_view password);
+
+/// Signs no documents, which the server checks with both keys all the same.
+Result<std::vector<SigvoSignResult>> sign(const SigvoUser& user);
 
 /// A host that has started for production and trusts a running sandbox.
 class HostFixture : public SandboxFixture {

@@ -18,12 +18,9 @@ void waitForService(bool isRunning) {
 
 }  // namespace
 
-PrivateKeyring::PrivateKeyring() {
-    const std::string address = "unix:path=" + (home() / "keyring-bus").string();
-    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-    setenv("PENVALE_TEST_BUS_ADDRESS", address.c_str(), 1);
-    bus_.emplace(std::vector<std::string>{"dbus-daemon", "--config-file=" SESSION_BUS_CONFIGURATION,
-                                          "--address=" + address, "--nofork"});
+PrivateKeyring::PrivateKeyring() : address_("unix:path=" + (home() / "keyring-bus").string()) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+    setenv("PENVALE_TEST_BUS_ADDRESS", address_.c_str(), 1);
     unlock();
     KeychainStore::install(std::make_shared<SecretServiceStore>());
 }
@@ -41,7 +38,16 @@ void PrivateKeyring::stop() {
     waitForService(false);
 }
 
+void PrivateKeyring::stopBus() {
+    bus_.reset();
+    service_.reset();
+}
+
 void PrivateKeyring::restart(bool unlocked) {
+    if (!bus_) {
+        bus_.emplace(std::vector<std::string>{"dbus-daemon", "--config-file=" SESSION_BUS_CONFIGURATION,
+                                              "--address=" + address_, "--nofork"});
+    }
     stop();
     // Its files lie apart from those of the SDK.
     const std::string folder = home() / "keyring-data";

@@ -21,9 +21,13 @@ public:
     /// Leaves the bus without a Secret Service.
     void stop();
 
+    /// Ends the bus under the service and its clients. `lock` and `unlock` start another at the same address.
+    void stopBus();
+
 private:
     void restart(bool unlocked);
 
+    std::string address_;
     std::optional<ChildProcess> bus_;
     std::optional<ChildProcess> service_;
 };

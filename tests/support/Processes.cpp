@@ -59,9 +59,18 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::succeeds() {
+    return waitStatus() == 0;
+}
+
+bool ChildProcess::isKilled() {
+    return waitStatus() == W_EXITCODE(0, SIGKILL);
+}
+
+std::optional<int> ChildProcess::waitStatus() {
     const pid_t id = std::exchange(id_, 0);
     int status = 0;
-    return id != 0 && TEMP_FAILURE_RETRY(waitpid(id, &status, 0)) == id && status == 0;
+    if (id == 0 || TEMP_FAILURE_RETRY(waitpid(id, &status, 0)) != id) return std::nullopt;
+    return status;
 }
 
 Launch::Launch(std::string name, std::function<void()> body) : name_(std::move(name)) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,13 @@ public:
     /// Waits for its end, and tells whether it exited with 0.
     bool succeeds();
 
+    /// Waits for its end, and tells whether that was SIGKILL.
+    bool isKilled();
+
 private:
+    /// Nothing when it has been waited for already.
+    std::optional<int> waitStatus();
+
     pid_t id_ = 0;
 };
 
