@@ -81,8 +81,13 @@ Bytes readFile(const fs::path& path) {
 }
 
 void writeFileAtomically(const fs::path& path, ByteView content) {
-    std::string temporary = path.string() + ".partial-XXXXXX";
-    const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    writeFileAtomically(path, content, FileLock(path.parent_path()));
+}
+
+void writeFileAtomically(const fs::path& path, ByteView content, const FileLock& /*folderLock*/) {
+    const fs::path temporary = path.parent_path() / ".partial";
+    unlink(temporary.c_str());
+    const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file) fail("cannot create the file", path);
     ScopeGuard removeTemporary([&] { unlink(temporary.c_str()); });
 

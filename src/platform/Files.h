@@ -16,9 +16,6 @@ std::filesystem::path cacheFolder();
 
 Bytes readFile(const std::filesystem::path& path);
 
-/// Whatever happens, `path` afterwards holds what it held before or all of `content`.
-void writeFileAtomically(const std::filesystem::path& path, ByteView content);
-
 /// Owns an open file or socket.
 class FileDescriptor {
 public:
@@ -43,5 +40,12 @@ public:
 private:
     FileDescriptor file_;
 };
+
+/// Whatever happens, `path` afterwards holds what it held before or all of `content`. What a crash leaves beside it
+/// goes with the next write into that folder, for which the writers take turns under the folder's `FileLock`.
+void writeFileAtomically(const std::filesystem::path& path, ByteView content);
+
+/// For a caller who holds that lock already.
+void writeFileAtomically(const std::filesystem::path& path, ByteView content, const FileLock& folderLock);
 
 }  // namespace penvale

@@ -49,7 +49,7 @@ std::optional<std::string> derivedIdentifier(const std::filesystem::path& machin
 std::string storedIdentifier() {
     const auto file = dataFolder() / "vendor-identifier";
     const FileLock turn(file.parent_path());
-    if (!std::filesystem::exists(file)) writeFileAtomically(file, asBytes(randomUUID()));
+    if (!std::filesystem::exists(file)) writeFileAtomically(file, asBytes(randomUUID()), turn);
     return utf8String(readFile(file));
 }
 

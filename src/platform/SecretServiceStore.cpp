@@ -58,6 +58,42 @@ private:
     Owned<GMainContext, g_main_context_unref> context_{g_main_context_new()};
 };
 
+void disconnect(GDBusConnection* connection) {
+    g_dbus_connection_close_sync(connection, nullptr, nullptr);
+    g_object_unref(connection);
+}
+
+using Connection = Owned<GDBusConnection, disconnect>;
+
+/// Not the connection that GLib shares within a process: when the bus goes, that one sends the host SIGTERM or stays
+/// closed for good.
+Connection connectToSessionBus() {
+    const Owned<gchar, g_free> address(call(errSecNotAvailable, g_dbus_address_get_for_bus_sync, G_BUS_TYPE_SESSION));
+    const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+    return Connection(call(errSecNotAvailable, g_dbus_connection_new_for_address_sync, address.get(), flags, nullptr));
+}
+
+/// `SecretService` chooses the shared connection in its constructor. This subclass takes the choice back.
+GType serviceType() {
+    static constexpr auto construct = [](GType type, guint count, GObjectConstructParam* properties) {
+        const auto* base = static_cast<GObjectClass*>(g_type_class_peek(SECRET_TYPE_SERVICE));
+        GObject* service = base->constructor(type, count, properties);
+        g_object_set(service, "g-bus-type", G_BUS_TYPE_NONE, nullptr);
+        return service;
+    };
+    static const GType type = g_type_register_static_simple(
+        SECRET_TYPE_SERVICE, "PenvaleSecretService", sizeof(SecretServiceClass),
+        [](gpointer table, gpointer) { static_cast<GObjectClass*>(table)->constructor = construct; },
+        sizeof(SecretService), nullptr, G_TYPE_FLAG_FINAL);
+    return type;
+}
+
+SecretService* openService(GDBusConnection* connection, GCancellable* cancellable, GError** error) {
+    return static_cast<SecretService*>(g_initable_new(serviceType(), cancellable, error, "g-connection", connection,
+                                                      "flags", SECRET_SERVICE_OPEN_SESSION, nullptr));
+}
+
 /// A conversation with the service about one item. Every member throws `Failure`.
 class Session {
 public:
@@ -67,8 +103,8 @@ public:
         attributes_.reset(secret_attributes_build(&schema, "application", application.c_str(), "service",
                                                   item.service.c_str(), "account", item.account.c_str(), nullptr));
         if (!attributes_) throw Failure{errSecParam};
-        service_.reset(call(errSecNotAvailable, secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr,
-                            SECRET_SERVICE_OPEN_SESSION));
+        connection_ = connectToSessionBus();
+        service_.reset(call(errSecNotAvailable, openService, connection_.get()));
     }
 
     /// Null when there is certainly no such item.
@@ -112,12 +148,13 @@ private:
     PrivateMainContext context_;
     std::string label_;
     Owned<GHashTable, g_hash_table_unref> attributes_;
+    Connection connection_;
     Object<SecretService> service_;
 };
 
 template <class Work>
 OSStatus withSession(const KeychainItem& item, Work work) {
-    // The sessions of a process share one bus connection, which goes with the last of them.
+    // libsecret sets up its types and its cryptography on first use, and promises nothing about threads.
     static Immortal<std::mutex> oneAtATime;
     const std::lock_guard lock(*oneAtATime);
     try {

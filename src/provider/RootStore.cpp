@@ -1,13 +1,9 @@
 #include "provider/RootStore.h"
 
-#include <cerrno>
 #include <functional>
 
-#include <fcntl.h>
 #include <openssl/err.h>
 #include <openssl/x509.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "core/Base64.h"
 #include "core/Bytes.h"
@@ -73,11 +69,10 @@ std::vector<Bytes> readStore() {
 void changeStore(const std::function<void(std::vector<Bytes>&)>& change) {
     try {
         // The lock is on the folder, because every change replaces the file.
-        const FileDescriptor folder(open(dataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        require(folder && TEMP_FAILURE_RETRY(flock(folder.get(), LOCK_EX)) == 0, ProviderError::Code::fileError);
+        const FileLock turn(dataFolder());
         auto certificates = readStore();
         change(certificates);
-        writeFileAtomically(storeFile(), asBytes(toPem(certificates)));
+        writeFileAtomically(storeFile(), asBytes(toPem(certificates)), turn);
     } catch (const fs::filesystem_error&) {
         throw ProviderError(ProviderError::Code::fileError);
     }

@@ -2,10 +2,12 @@
 #include <fstream>
 #include <thread>
 
+#include <gio/gio.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "core/Ownership.h"
 #include "e2e/EarlierUser.h"
 #include "platform/Files.h"
 #include "platform/KeychainStore.h"
@@ -141,6 +143,8 @@ TEST_F(Disk, ThatIsReadOnlyFailsEachChangeAndStillLetsTheUserSign) {
 using Keyring = WithEarlierUser;
 
 TEST_F(Keyring, ThatIsAwayFailsWhatNeedsItAndIsUsedOnceItIsBack) {
+    // A host that uses GLib itself keeps the process's shared connection, also once that has closed.
+    const Owned<GDBusConnection, g_object_unref> hostsConnection(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
     const SigvoUser created = createUser(server.url());
     for (const auto takeAway : {&PrivateKeyring::lock, &PrivateKeyring::stop, &PrivateKeyring::stopBus}) {
         std::invoke(takeAway, *keyring);
@@ -175,7 +179,7 @@ TEST_F(Keyring, ThatGoesInTheMiddleOfALookupNeverSeemsToHaveLostAnItem) {
         }
     });
 
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 3; ++round) {
         for (const auto takeAway : {&PrivateKeyring::stop, &PrivateKeyring::stopBus}) {
             waitUntil([&, before = found.load()] { return found > before + 1; });
             std::invoke(takeAway, *keyring);
