@@ -3,6 +3,8 @@
 #include <iostream>
 #include <random>
 
+#include <sys/resource.h>
+
 #include "e2e/EarlierUser.h"
 #include "platform/Files.h"
 #include "support/Environment.h"
@@ -137,6 +139,23 @@ TEST_F(Kill, AtAnyMomentLosesNothingThatWasAcknowledged) {
         std::cout << stepNames.at(step) << ": " << kills.at(step) << " kills, " << killsInsideAWrite.at(step)
                   << " of them inside a write\n";
     }
+}
+
+const Launch dieWhileCaching("dieWhileCaching", [] {
+    startHost();
+    const rlimit partOfTheDocument{100'000, 100'000};
+    setrlimit(RLIMIT_FSIZE, &partOfTheDocument);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    download(earlierUser());
+});
+
+TEST_F(Kill, WhileADownloadIsWrittenLeavesNothingThatIsServedOrPilesUp) {
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(dieWhileCaching.start().isKilled());
+        EXPECT_EQ(unfinishedFiles(), 1);
+    }
+    EXPECT_TRUE(holdsWholeDocument(download(earlierUser()).value()));
+    EXPECT_EQ(unfinishedFiles(), 0);
 }
 
 }  // namespace
