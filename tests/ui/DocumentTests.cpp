@@ -135,6 +135,22 @@ TEST_F(Documents, FitACardToItsSnippetAtEveryWidth) {
     EXPECT_EQ(evaluate("document.querySelector('meta[name=viewport]').content"), "width=device-width");
 }
 
+TEST_F(Documents, LetACardOutOfSightRestYetFitAndDrawItAgain) {
+    const std::string boxes =
+        repeated("<div style='float: left; width: 300px; height: 100px; background: #f00'></div>", 3);
+    show({model("<div style='height: 2000px'></div>"), model(boxes)});
+    const WebView& view = *findAll<WebView>().at(1);
+    const QWebEnginePage& itsPage = *view.findChild<QWebEngineView*>()->page();
+    waitUntil([&] { return !itsPage.isVisible(); });
+
+    resize(desktopSize);
+    waitUntil([&] { return view.height() == 108 && !itsPage.isVisible(); });
+
+    QScrollBar& bar = *waitFor<ScrollView>().verticalScrollBar();
+    bar.setValue(bar.maximum());
+    waitUntil([&] { return colorAt(frameOf(view).center()) == Qt::red; });
+}
+
 TEST_F(Documents, CutOffNoLineOfAnySnippet) {
     const std::map<std::string, std::string> beginnings{
         {"margins", "<!doctype html><h1 style='margin: 60px'>Договор</h1>"},

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int maxViewportHeight = 4096;
 constexpr std::chrono::milliseconds measuringInterval(10);
+constexpr std::chrono::milliseconds restingDelay(100);
 
 /// Fits the document to the viewport's width and gives its height, or -1 until the document has loaded and the
 /// engine has caught up with the viewport's size. `scrollHeight` is never less than the viewport's height, so the
@@ -68,6 +69,13 @@ WebView::WebView(std::string_view html, QString userScript)
     // Pictures, fonts and style sheets may arrive after the document calls itself complete.
     connect(page_, &QWebEnginePage::contentsSizeChanged, &measuring_, qOverload<>(&QTimer::start));
 
+    // A page that counts as visible keeps all its pixels, however far out of sight it is.
+    resting_.setSingleShot(true);
+    resting_.setInterval(restingDelay);
+    resting_.callOnTimeout(this, [this] {
+        if (height() > 0 && visibleRegion().isEmpty()) page_->setVisible(false);
+    });
+
     // The pages share one process, so its end would leave them all blank. One more try cannot become a loop.
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebView::load,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -77,6 +85,7 @@ WebView::WebView(std::string_view html, QString userScript)
 WebView::~WebView() = default;
 
 void WebView::paintEvent(QPaintEvent*) {
+    wake();
     // Being painted is the only notice that an ancestor has scrolled.
     if (viewport_->height() < height()) QTimer::singleShot(0, this, &WebView::followVisiblePart);
 }
@@ -101,9 +110,15 @@ void WebView::load() {
     });
 }
 
+void WebView::wake() {
+    page_->setVisible(true);
+    resting_.start();
+}
+
 void WebView::measure() {
     // The engine does not learn the size of a hidden view.
     if (!isParsed_ || !isVisible() || width() == 0) return;
+    wake();
     const QSize size = viewport_->size();
     page_->evaluate(QString(measureDocument).arg(size.width()).arg(size.height()),
                     [this, size](const QVariant& result) {

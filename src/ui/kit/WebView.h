@@ -31,6 +31,8 @@ private:
     enum class Fit { due, done, outgrown };
 
     void load();
+    /// Lets the engine lay out and draw the page, until that is found to be out of sight again.
+    void wake();
     void measure();
     void setContentHeight(int height);
     void followVisiblePart();
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<QWebEngineView> viewport_;
     ConfinedWebPage* page_;
     QTimer measuring_;
+    QTimer resting_;
     bool isParsed_ = false;
     Fit fit_ = Fit::due;
 };
