@@ -1,14 +1,19 @@
 #include "support/Desktop.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +46,28 @@ class DesktopEnvironment : public testing::Environment {
 };
 
 [[maybe_unused]] const auto* const environment = testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+bool isGraphicsDriver(std::string_view path) {
+    constexpr auto marks = std::to_array<std::string_view>({"/dri/", "/libGLX_mesa.", "/libgallium"});
+    return std::ranges::any_of(marks, [&](std::string_view mark) { return path.find(mark) != path.npos; });
+}
+
+/// Mesa unloads its GL driver when Qt closes the display. What the driver still holds then is referred to only from
+/// memory that is gone, so LeakSanitizer takes it for a leak, in a module that it can no longer name and that no
+/// suppression can match. Kept loaded, the driver's memory stays reachable from its own data, and every leak of ours is
+/// still reported.
+void keepGraphicsDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (isGraphicsDriver(info->dlpi_name))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    // The loader's lock is not held here, unlike in the walk.
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 }  // namespace
 
@@ -98,6 +125,7 @@ Desktop::Desktop() {
 
 Desktop::~Desktop() {
     runEventLoopOnce();
+    keepGraphicsDriversLoaded();
 }
 
 void activate(QWidget& window) {
