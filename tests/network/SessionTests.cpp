@@ -133,6 +133,8 @@ TEST(SessionDeathTest, LetsTheProcessExitWithARequestInFlight) {
     const auto exitDuringHandshake = [] {
         // Well before the time-out would end the exchange.
         alarm(20);
+        // Under an empty root store, libcurl would give up right after connecting, and report before the exit.
+        SigvoURLSession::shouldVerify = false;
         const LoopbackPort silent;
         silent.listen();
         for (int count = 0; count < 2; ++count) policyOf(silent.url()).observe([](const auto&) { std::abort(); });
