@@ -11,7 +11,7 @@ namespace penvale::test {
 namespace {
 
 TEST(Color, IsReadFromSixHexadecimalDigits) {
-    for (const char* text : {"#00041B", "00041b", " #00041B\n", "##0004#1B"}) {
+    for (const char* text : {"#00041B", "00041b", " #00041B\n", "##0004#1B", "0x041B", "#0X041b"}) {
         EXPECT_EQ(colorFromHex(text), QColor(0, 4, 27)) << text;
     }
     for (const char* text : {"", "#FFF", "#FFFFFFFF", "purple", "-00041"}) EXPECT_FALSE(colorFromHex(text)) << text;
@@ -20,6 +20,7 @@ TEST(Color, IsReadFromSixHexadecimalDigits) {
 TEST(Color, IsLightByItsLuminanceAlone) {
     for (const char* name : {"white", "#00FF00", "#808080", "#00FFFFFF"}) EXPECT_TRUE(isLight(QColor(name))) << name;
     for (const char* name : {"black", "#FF0000", "#7F7F7F", "no colour"}) EXPECT_FALSE(isLight(QColor(name))) << name;
+    EXPECT_FALSE(isLight(QColor::fromRgbF(0.5, 0.5, 0.5)));
 }
 
 TEST(Theme, FindsEveryAssetThatItNames) {
