@@ -3,6 +3,7 @@
 #include "support/ScreenTest.h"
 #include "ui/theme/Assets.h"
 #include "ui/theme/Color.h"
+#include "ui/theme/Styling.h"
 #include "ui/views/DynamicStylizableButton.h"
 #include "ui/views/Extensions.h"
 #include "ui/views/Factories.h"
@@ -82,6 +83,32 @@ TEST_F(ThemedViews, AButtonShowsItsStateInTheColoursThatItWasBuiltWith) {
     EXPECT_EQ(colorAt(inside), Qt::blue);
     button->setEnabled(true);
     EXPECT_EQ(colorAt(inside), Qt::red);
+}
+
+TEST_F(ThemedViews, ANavigationBarTintsItsButtonsButNotItsTitle) {
+    auto screen = std::make_unique<ViewController>();
+    screen->setTitle("Documents");
+    screen->setLeftBarButtonItem(BarButtonItem{"Close", [] {}});
+    auto navigation = std::make_unique<NavigationController>();
+    SigvoAppearance::NavigationControllerAppearance appearance = Penvale::appearance().navigationControllers.main;
+    appearance.tintColor = Qt::red;
+    apply(appearance, *navigation, ModalPresentationStyle::fullScreen);
+    presentInNavigation(std::move(screen), std::move(navigation));
+
+    // On a white bar the ink is where green is least.
+    const auto inkOf = [](std::string_view text) {
+        const QImage image = keyWindow()->grab(frameOf(*findWidget(text))).toImage();
+        QColor ink = Qt::white;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.green() < ink.green()) ink = pixel;
+            }
+        }
+        return ink;
+    };
+    EXPECT_EQ(inkOf("Close"), QColor(Qt::red));
+    EXPECT_EQ(inkOf("Documents"), QColor(Qt::black));
 }
 
 TEST_F(ThemedViews, AShakeThatReplacesAnotherStillEndsWhereTheViewWas) {

@@ -18,6 +18,8 @@ namespace {
 constexpr int fontSize = 17;
 constexpr int edgeMargin = 8;
 constexpr QColor hairlineColor(0, 0, 0, 0x30);
+// The tint is for the buttons alone.
+constexpr QColor titleColor(0, 0, 0);
 
 class BackButton : public Button {
 public:
@@ -51,6 +53,7 @@ int widthOf(const Button* button) {
 NavigationBar::NavigationBar(QWidget* parent) : View(parent), titleLabel_(new Label({}, this)) {
     setBarTintColor({});
     titleLabel_->setTextFont(systemFont(fontSize, QFont::DemiBold));
+    titleLabel_->setTextColor(titleColor);
     titleLabel_->setAlignment(Qt::AlignCenter);
     titleLabel_->setWordWrap(false);
 }
@@ -113,7 +116,6 @@ void NavigationBar::rebuild() {
     }
     if (item_.rightBarButtonItem) rightButton_ = makeButton(*item_.rightBarButtonItem);
     titleLabel_->setText(item_.title);
-    titleLabel_->setTextColor(tintColor_);
     layOut();
 }
 

@@ -11,7 +11,7 @@ namespace penvale {
 class Button;
 class Label;
 
-/// The opaque bar above the screens of a navigation controller: a title between two buttons.
+/// The opaque bar above the screens of a navigation controller: a black title between two buttons.
 class NavigationBar : public View {
 public:
     /// Without the safe area.
@@ -19,7 +19,7 @@ public:
 
     explicit NavigationBar(QWidget* parent);
 
-    /// Colours the buttons and the title. Not set is black.
+    /// Colours the buttons. Not set is black.
     void setTintColor(const std::optional<QColor>& color);
 
     /// Not set is white.
