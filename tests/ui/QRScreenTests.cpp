@@ -1,4 +1,8 @@
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
 #include <gmock/gmock.h>
+
+#include <QPointer>
 
 #include "support/FakeCamera.h"
 #include "support/ScreenTest.h"
@@ -18,6 +22,37 @@ std::unique_ptr<QRScannerViewController> makeScanner() {
     auto scanner = std::make_unique<QRScannerViewController>();
     scanner->setNormalMessage(normalMessage);
     return scanner;
+}
+
+/// Hands the scanner a frame at each call, and nothing in between.
+class FrameFeed final : public FrameSource {
+public:
+    Status status() override { return Status::available; }
+
+    std::unique_ptr<QObject> open(Receiver receiver) override {
+        receiver_ = std::move(receiver);
+        auto stream = std::make_unique<QObject>();
+        stream_ = stream.get();
+        return stream;
+    }
+
+    void show(const QImage& frame) const {
+        if (stream_) receiver_.onFrame(frame);
+    }
+
+private:
+    Receiver receiver_;
+    QPointer<QObject> stream_;
+};
+
+/// A QR code of `content` on white, read as bytes that are no text when `isText` is false.
+QImage codePicture(std::wstring_view content, bool isText = true) {
+    constexpr int side = 300;
+    const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                         .setEncoding(isText ? ZXing::CharacterSet::UTF8 : ZXing::CharacterSet::BINARY)
+                                         .encode(std::wstring(content), side, side);
+    const auto pixels = ZXing::ToMatrix<std::uint8_t>(modules);
+    return QImage(pixels.data(), pixels.width(), pixels.height(), pixels.width(), QImage::Format_Grayscale8).copy();
 }
 
 using QRScanner = ScreenTest;
@@ -52,6 +87,40 @@ TEST_F(QRScanner, HoldsBackACodeThatIsInViewFromTheStart) {
     letTimePass(Seconds(10));
 }
 
+TEST_F(QRScanner, WaitsAgainAfterACodeWithoutText) {
+    const QImage bytes = codePicture({L"\x00\x9F\x81\xFF\x13", 5}, false);
+    const QImage text = codePicture(L"read");
+    ASSERT_TRUE(findQRCode(bytes) && !findQRCode(bytes)->text);
+    const auto camera = std::make_shared<FrameFeed>();
+    const ScopeGuard restore([previous = FrameSource::install(camera)] { FrameSource::install(previous); });
+    // Slow enough that both frames are surely examined within one wait.
+    setAnimationSpeed(Desktop::animationSpeed / 10);
+    const ScopeGuard resume([] { setAnimationSpeed(Desktop::animationSpeed); });
+
+    std::vector<std::string> texts;
+    presentInNavigation(makeScanner()).setRecognizeActionHandler([&](auto&, const std::string& text) {
+        texts.push_back(text);
+        return false;
+    });
+    letTimePass(Seconds(2));
+    camera->show(bytes);
+    bool isWaitOver = false;
+    after(Seconds(1.5), host, [&] { isWaitOver = true; });
+    waitUntil([&] {
+        camera->show(text);
+        return !texts.empty();
+    });
+    EXPECT_TRUE(isWaitOver);
+    EXPECT_THAT(texts, ElementsAre("read"));
+}
+
+TEST_F(QRScanner, TakesANormalMessageThatComesLate) {
+    const FakeCamera camera;
+    auto& scanner = presentInNavigation(makeScanner());
+    scanner.setNormalMessage("Hold the code still");
+    EXPECT_TRUE(isShown("Hold the code still"));
+}
+
 TEST_F(QRScanner, RunsTheCameraOnlyWhileItIsInView) {
     const FakeCamera camera;
     auto& scanner = presentInNavigation(makeScanner());
@@ -71,7 +140,8 @@ TEST_F(QRScanner, KeepsTellingWhyThereIsNoPicture) {
         {FrameSource::Status::notFound, "No camera was found. Connect one and try again."}};
     for (const auto& [status, message] : cases) {
         const FakeCamera camera(status);
-        ViewController& screen = present(makeScanner());
+        QRScannerViewController& screen = present(makeScanner());
+        screen.setNormalMessage("Too late to hide the reason");
         letTimePass(Seconds(2));
         EXPECT_TRUE(isShown(message));
         EXPECT_FALSE(camera.isRunning());

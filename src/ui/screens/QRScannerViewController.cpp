@@ -20,7 +20,7 @@ QRScannerViewController::QRScannerViewController()
     : videoPreviewView_(new VideoPreviewView(this)),
       overlayView_(makeView(Penvale::appearance().views.scannerOverlay, this)),
       messageLabel_(makeLabel("", Penvale::appearance().labels.scannerMessage, Qt::AlignCenter)),
-      recognizer_([this](const std::string& text) { handleCode(text); }) {
+      recognizer_([this](const QRCode& code) { handleCode(code); }) {
     setBackgroundColor(Qt::black);
     setAlpha(*videoPreviewView_, 0);
     messageLabel_->setParent(overlayView_);
@@ -30,9 +30,17 @@ QRScannerViewController::QRScannerViewController()
     pauseRecognition();
 }
 
+void QRScannerViewController::setNormalMessage(std::string message) {
+    normalMessage_ = std::move(message);
+    if (isShowingNormalMessage_) messageLabel_->setText(normalMessage_);
+}
+
 void QRScannerViewController::viewDidLoad() {
     switch (FrameSource::shared()->status()) {
-        case FrameSource::Status::available: messageLabel_->setText(normalMessage_); break;
+        case FrameSource::Status::available:
+            isShowingNormalMessage_ = true;
+            messageLabel_->setText(normalMessage_);
+            break;
         case FrameSource::Status::notAuthorized:
             fail(SessionSetupResult::notAuthorized, "scaner_camera_not_available");
             break;
@@ -79,10 +87,10 @@ void QRScannerViewController::handleFailure() {
     });
 }
 
-void QRScannerViewController::handleCode(const std::string& text) {
+void QRScannerViewController::handleCode(const QRCode& code) {
     if (isRecognitionPaused_ || !captureSession_ || isBeingDismissed()) return;
     pauseRecognition();
-    if (recognizeActionHandler_ && recognizeActionHandler_(*this, text)) captureSession_.reset();
+    if (code.text && recognizeActionHandler_ && recognizeActionHandler_(*this, *code.text)) captureSession_.reset();
 }
 
 void QRScannerViewController::pauseRecognition() {
@@ -92,6 +100,7 @@ void QRScannerViewController::pauseRecognition() {
 
 void QRScannerViewController::fail(SessionSetupResult result, std::string_view messageKey) {
     setupResult_ = result;
+    isShowingNormalMessage_ = false;
     messageLabel_->setText(localized(messageKey));
 }
 

@@ -13,8 +13,9 @@ namespace penvale {
 class Label;
 class VideoPreviewView;
 
-/// Shows the camera's picture and hands over the text of a QR code in it, at most once in a second and a half. It does
-/// not interpret the text and never dismisses itself. A problem with the camera is only shown, not reported.
+/// Shows the camera's picture and hands over the text of a QR code in it, at most once in a second and a half; a code
+/// without text also starts that wait again. It does not interpret the text and never dismisses itself. A
+/// problem with the camera is only shown, not reported.
 class QRScannerViewController : public ViewController {
 public:
     /// Returns whether to stop the camera.
@@ -22,7 +23,8 @@ public:
 
     QRScannerViewController();
 
-    void setNormalMessage(std::string message) { normalMessage_ = std::move(message); }
+    /// Shown while the camera works, also when it is set after the screen has been shown.
+    void setNormalMessage(std::string message);
     void setRecognizeActionHandler(RecognizeActionHandler handler) { recognizeActionHandler_ = std::move(handler); }
     void setCancelActionHandler(std::function<void()> handler) { cancelActionHandler_ = std::move(handler); }
 
@@ -38,7 +40,7 @@ private:
     void startRunning(bool animated);
     void handleFrame(const QImage& frame);
     void handleFailure();
-    void handleCode(const std::string& text);
+    void handleCode(const QRCode& code);
     void pauseRecognition();
 
     /// The message stays, because the screen does not try the camera again.
@@ -54,6 +56,7 @@ private:
     Animator previewFade_;
 
     SessionSetupResult setupResult_ = SessionSetupResult::success;
+    bool isShowingNormalMessage_ = false;
     bool isRecognitionPaused_ = false;
     QRRecognizer recognizer_;
     /// Null while the camera is off.
