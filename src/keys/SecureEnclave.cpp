@@ -16,13 +16,19 @@ KeychainItem privateKeyItem(const std::string& keyTag) {
     return {"com.penvale.sdk.keys", keyTag + ".private"};
 }
 
-SigvoError loggedError(std::string_view text, OSStatus status) {
+constexpr std::string_view keyUnavailableText = "Не удалось получить ключ.  ";
+
+void logFailure(std::string_view text, OSStatus status) {
     logError(OSLog::security, std::string(text) + description(status));
+}
+
+SigvoError loggedError(std::string_view text, OSStatus status) {
+    logFailure(text, status);
     return SigvoError::secureEnclaveError(std::string(text) + std::to_string(status));
 }
 
 SigvoError keyUnavailable(OSStatus status) {
-    return loggedError("Не удалось получить ключ.  ", status);
+    return loggedError(keyUnavailableText, status);
 }
 
 SigvoError keyNotCreated(OSStatus status) {
@@ -77,6 +83,7 @@ KeyPair SecureEnclave::retrieveKeyPair(std::string_view name) {
 void SecureEnclave::createLocalKeyPairIfNeeded() {
     log(OSLog::security, "Checking the local keypair");
     if (findKeyPair(localKeyPairName)) return;
+    logFailure(keyUnavailableText, errSecItemNotFound);
     // When another process was faster, its pair is ours too.
     const OSStatus status = generateKeyPair(keyTag(localKeyPairName));
     if (status != errSecSuccess && status != errSecDuplicateItem) throw keyNotCreated(status);

@@ -62,6 +62,20 @@ TEST_F(DeviceKey, IsMadeOnlyWhenTheKeyringSaysThatThereIsNone) {
     EXPECT_THAT(keychain->items(), SizeIs(0));
 }
 
+TEST_F(DeviceKey, IsMadeAfterTheFailedLookUpIsLogged) {
+    const LogCapture log;
+    SecureEnclave("penvale.sdk").createLocalKeyPairIfNeeded();
+    const auto line = [](LogType type, std::string text) { return LogCapture::Line{OSLog::security, type, text}; };
+    EXPECT_THAT(log.lines(),
+                testing::ElementsAre(
+                    line(LogType::default_, "Checking the local keypair"),
+                    line(LogType::default_, "Retrieving the keypair with tag: penvale.sdk.local"),
+                    line(LogType::default_, "Getting the private key"),
+                    line(LogType::error, "Не удалось получить ключ.  The keyring does not hold the item. (-25300)"),
+                    line(LogType::default_, "Generating a keypair with label: penvale.sdk.local"),
+                    line(LogType::default_, "Keypair has been created")));
+}
+
 TEST_F(DeviceKey, IsNotReplacedWhenItIsDamaged) {
     startUp();
     keychain->update(keychain->items().begin()->first, asBytes("damaged"));
