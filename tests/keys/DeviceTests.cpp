@@ -63,6 +63,8 @@ TEST_F(DeviceKey, IsMadeOnlyWhenTheKeyringSaysThatThereIsNone) {
 }
 
 TEST_F(DeviceKey, IsMadeAfterTheFailedLookUpIsLogged) {
+    // What it says of the enclave, it says once in a process.
+    Device::isSecureEnlaveAvailable();
     const LogCapture log;
     SecureEnclave("penvale.sdk").createLocalKeyPairIfNeeded();
     const auto line = [](LogType type, std::string text) { return LogCapture::Line{OSLog::security, type, text}; };
