@@ -31,12 +31,17 @@ bool namesCertificate(const fs::path& relativePath) {
 std::vector<Certificate> getSertificates(RootCertificateType type) {
     const fs::path folder = certFolder(type);
     std::vector<Certificate> certificates;
-    std::error_code noFolder;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, noFolder)) {
-        // A folder is only the way to its files, also when it is its name that makes them match.
-        if (entry.is_directory() || !namesCertificate(entry.path().lexically_relative(folder))) continue;
-        certificates.push_back({.data = readFile(entry.path()), .url = entry.path()});
+    // An error of the walk itself ends it with what it has found: only a file that cannot be read concerns the host.
+    std::error_code walkError;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, walkError), end;
+         entry != end; entry.increment(walkError)) {
+        // The name first: an entry that does not match may not even have a status.
+        if (!namesCertificate(entry->path().lexically_relative(folder))) continue;
+        // A folder is only the way to its files, also when it is its name that makes them match. One whose status
+        // cannot be read is taken for a file, whose reading then says what is wrong.
+        std::error_code unknownStatus;
+        if (entry->is_directory(unknownStatus)) continue;
+        certificates.push_back({.data = readFile(entry->path()), .url = entry->path()});
     }
     return certificates;
 }

@@ -71,6 +71,7 @@ TEST(RootCertificates, AreExactlyTheMatchingFilesOfTheType) {
     writeFile(rootFile("prod/root.crt.bak"), renamed.rootCertificate());
     writeFile(rootFile("prod/more.crt.d/root"), insideMatchingFolder.rootCertificate());
     writeFile(rootFile("prod/root.pem"), pem.rootCertificate());
+    fs::create_symlink("loop", rootFile("prod/loop"));
 
     ASSERT_THAT(start(development), Succeeds());
     EXPECT_THAT(RootStore::certificates(), SizeIs(1));
