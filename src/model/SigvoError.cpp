@@ -57,6 +57,12 @@ std::string_view textKey(Kind kind) {
     return {};
 }
 
+/// The text is a sentence of its own, and the details are the next one.
+std::string withDetails(std::string text, std::string_view details) {
+    if (text.ends_with('.')) text.pop_back();
+    return text + ". " + std::string(details);
+}
+
 std::string describe(Kind kind, const SigvoError::Payload& payload) {
     const std::string_view key = textKey(kind);
     if (const auto* failure = std::get_if<SigvoError::NetworkFailure>(&payload)) {
@@ -68,7 +74,7 @@ std::string describe(Kind kind, const SigvoError::Payload& payload) {
     const auto* text = std::get_if<std::string>(&payload);
     if (!text || kind == Kind::wrongQR) return localizedError(key);
     if (kind == Kind::secureEnclaveError) return *text;
-    if (kind == Kind::invalidDocument || kind == Kind::downloadingError) return localizedError(key) + ". " + *text;
+    if (kind == Kind::invalidDocument || kind == Kind::downloadingError) return withDetails(localizedError(key), *text);
     return localizedError(key, {*text});
 }
 

@@ -9,6 +9,8 @@
 namespace penvale::test {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -35,7 +37,8 @@ TEST(SigvoError, ShowsItsValuesAsEachCaseShould) {
         {SigvoError::networkError(-1, ""), "-1: "},
         {SigvoError::secureEnclaveError("100%@"), "100%@"},
         {SigvoError::invalidDocument(std::nullopt), localizedError("invalid_document")},
-        {SigvoError::downloadingError("x"), localizedError("downloading_error") + ". x"},
+        {SigvoError::downloadingError("x"),
+         "The document could not be downloaded. Check your connection and try again. x"},
         {SigvoError::wrongQR("secret"), localizedError("scaner_wrong_qr")},
         {errorFromWinCode(12002).value(), "12002: The request has timed out."},
     };
@@ -48,6 +51,20 @@ TEST(SigvoError, ShowsItsValuesAsEachCaseShould) {
           SigvoError::confirmationError(approval(""), "why"), SigvoError::signingError(approval(""), "why")}) {
         EXPECT_THAT(error.errorDescription(), HasSubstr("why"));
     }
+}
+
+TEST(SigvoError, EndsItsSentencesWithOrWithoutDetails) {
+    for (const auto& [locale, word] : {std::pair{"C.UTF-8", "document"}, {"ru_RU.UTF-8", "окумент"}}) {
+        setenv("LC_ALL", locale, 1);
+        for (const auto& error :
+             {SigvoError::invalidDocument(std::nullopt), SigvoError::downloadingError(std::nullopt)}) {
+            EXPECT_THAT(error.errorDescription(), AllOf(HasSubstr(word), EndsWith("."))) << locale;
+        }
+        for (const auto& error : {SigvoError::invalidDocument("x"), SigvoError::downloadingError("x")}) {
+            EXPECT_THAT(error.errorDescription(), AllOf(EndsWith(". x"), Not(HasSubstr("..")))) << locale;
+        }
+    }
+    unsetenv("LC_ALL");
 }
 
 TEST(SigvoError, IsEqualOnlyWithTheSameCaseAndValues) {
