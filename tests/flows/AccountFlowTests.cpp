@@ -175,7 +175,11 @@ TEST_F(AccountFlow, ShowsNoDialogForAnAnswerThatComesAfterTheHostsWindowHasGone)
     const auto outcome = start(Users::checkApprovalStatus, user, false);
     waitForRequest("check");
     host.reset();
-    EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
+    runEventLoopOnce();
+    EXPECT_FALSE(outcome.isReported());
+
+    server.release();
+    EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::approveRequired()));
 }
 
 }  // namespace

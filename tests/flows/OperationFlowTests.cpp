@@ -1,8 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include <QAbstractButton>
 
 #include "flows/FlowFixture.h"
+#include "keys/HandlesManager.h"
 #include "support/LogCapture.h"
 #include "ui/flows/InfoRows.h"
+#include "ui/flows/MainCoordinator.h"
 #include "ui/kit/AlertController.h"
 #include "ui/screens/ActionBarViewController.h"
 #include "ui/screens/OperationInfoViewController.h"
@@ -299,15 +304,66 @@ TEST_F(OperationFlow, HandsBackAnApprovalThatCouldNotBeSent) {
                 Succeeds());
 }
 
-TEST_F(OperationFlow, DropsTheServersAnswerIfTheHostsWindowClosesFirst) {
-    const auto outcome = show(addOperation());
+TEST_F(OperationFlow, ReportsTheServersAnswerToAnApprovalThatOutlivesTheHostsWindow) {
+    sandbox::Fault refusal = sandbox::Fault::refusal(503, "busy", "Try later");
+    refusal.isHeld = true;
+    for (const auto& [fault, isTaken] : {std::pair{sandbox::Fault::hold(), true}, std::pair{refusal, false}}) {
+        SCOPED_TRACE(isTaken ? "taken" : "refused");
+        HandlesManager::main().clear();
+        activate(*host);
+        const SigvoOperation operation = addOperation();
+        const auto outcome = show(operation);
+        const auto earlierRequests = requestsTo("/operations/confirm").size();
+        const auto earlierApprovals = server.approvals().size();
+        server.script(fault, "/operations/confirm");
+        tap("Confirm");
+        typePin();
+        waitUntil([&] { return requestsTo("/operations/confirm").size() > earlierRequests; });
+
+        host->close();
+        waitUntil([&] { return !isCovered(); });
+        runEventLoopOnce();
+        EXPECT_FALSE(outcome.isReported());
+        {
+            const HostWindow another;
+            EXPECT_THAT(start(SigvoOperationsManager::signDocumentsOffline, ids, user, SigvoSignParams()).wait(),
+                        FailsWith(SigvoError::internalError()))
+                << "The flow is still running";
+        }
+
+        server.release();
+        const Result<SigvoApproveRequest> answer = outcome.wait();
+        EXPECT_EQ(server.approvals().size(), earlierApprovals + (isTaken ? 1 : 0));
+        if (isTaken) {
+            EXPECT_EQ(answer.value().approvedOperation.id, operation.transactionId);
+            EXPECT_EQ(server.approvals().back().operationId, operation.transactionId);
+        } else {
+            ASSERT_FALSE(answer);
+            const auto* error = answer.error().as<SigvoError>();
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->kind(), SigvoError::Kind::confirmationError);
+            EXPECT_THAT(std::get<SigvoError::ApprovalFailure>(error->payload()).reason,
+                        testing::HasSubstr("Try later"));
+        }
+        EXPECT_EQ(MainCoordinator::child(), nullptr);
+    }
+}
+
+TEST_F(OperationFlow, ReportsAnApprovalWhoseAnswerComesJustAsTheHostsWindowCloses) {
+    // The answer may run before or after the SDK learns that its window has gone: either way it is the result.
+    const SigvoOperation operation = addOperation();
+    const auto outcome = show(operation);
     server.script(sandbox::Fault::hold(), "/operations/confirm");
     tap("Confirm");
     typePin();
     waitForRequest("/operations/confirm");
 
+    // Without running the main queue, so that the answer may be queued before the news of the window.
+    server.release();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.lastRequest().status == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     host->close();
-    EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
+    EXPECT_EQ(outcome.wait().value().approvedOperation.id, operation.transactionId);
 }
 
 TEST(InfoRows, PairEachTitleWithItsValueInTheServersOrder) {

@@ -164,13 +164,28 @@ TEST_F(RegistrationFlow, FreesTheKeysOfAReplyThatComesAfterTheHostsWindowHasGone
         const auto outcome = startWithQR(std::nullopt, false);
         waitUntil([&] { return requestsTo(step).size() > earlierRequests; });
         host->close();
-        EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
 
         server.release();
+        EXPECT_THAT(outcome.wait(), FailsWith(SigvoError::canceled()));
         waitUntil([] { return KeyTable::count() == 0; });
         EXPECT_EQ(server.lastRequest().status, 200) << "The activation key has to outlive the flow";
     }
     EXPECT_THAT(Users::users(), IsEmpty());
+}
+
+TEST_F(RegistrationFlow, ReportsAUserWhomTheServerConfirmsAfterTheHostsWindowHasGone) {
+    server.script(sandbox::Fault::hold(), "confirm");
+    const auto outcome = startAsFurtherDevice();
+    waitForRequest("confirm");
+    host->close();
+    waitUntil([&] { return !isCovered(); });
+    runEventLoopOnce();
+    EXPECT_FALSE(outcome.isReported());
+
+    server.release();
+    const SigvoUser user = outcome.wait().value();
+    EXPECT_EQ(user.state, SigvoDevice::State::approveRequired) << "It is reported rather than shown";
+    EXPECT_THAT(Users::users(), Contains(user));
 }
 
 }  // namespace

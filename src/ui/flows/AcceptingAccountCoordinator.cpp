@@ -31,7 +31,7 @@ void AcceptingAccountCoordinator::scanQR() {
 }
 
 void AcceptingAccountCoordinator::verify(const std::optional<SigvoQRCodeVerification>& qrCode) {
-    const auto send = [this, qrCode] { SigvoUsersManagerNonQual::acceptAccountChanges(user_, qrCode, thenReport()); };
+    const auto send = [this, qrCode] { SigvoUsersManagerNonQual::acceptAccountChanges(user_, qrCode, reportAnswer()); };
     PasswordsService::requestPassword(user_, rootViewController(), thenOnSuccess(send));
 }
 

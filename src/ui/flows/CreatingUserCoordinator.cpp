@@ -20,6 +20,13 @@ std::shared_ptr<const Record> hold(const Record& record) {
     return {copy.get(), [copy](const Record*) { freeKeys(*copy); }};
 }
 
+template <class Record, class Next>
+Callback<Record> holding(Next next) {
+    return [next = std::move(next)](const Result<Record>& result) {
+        next(catching([&] { return hold(result.value()); }));
+    };
+}
+
 }  // namespace
 
 CreatingUserCoordinator::CreatingUserCoordinator(ViewController& rootVC, CreationType creationType, NewUser newUser,
@@ -30,9 +37,12 @@ CreatingUserCoordinator::CreatingUserCoordinator(ViewController& rootVC, Creatio
 
 template <class Record>
 Callback<Record> CreatingUserCoordinator::thenHolding(void (CreatingUserCoordinator::*step)(const Held<Record>&)) {
-    return [next = thenOnSuccess(std::bind_front(step, this))](const Result<Record>& result) {
-        next(catching([&] { return hold(result.value()); }));
-    };
+    return holding<Record>(thenOnSuccess(std::bind_front(step, this)));
+}
+
+template <class Record>
+Callback<Record> CreatingUserCoordinator::onHeldAnswer(void (CreatingUserCoordinator::*step)(const Held<Record>&)) {
+    return holding<Record>(onSuccessfulAnswer(std::bind_front(step, this)));
 }
 
 void CreatingUserCoordinator::start() {
@@ -42,13 +52,13 @@ void CreatingUserCoordinator::start() {
 void CreatingUserCoordinator::createUser(const CreateOn& type) {
     SigvoUsersManagerNonQual::createSigvoUser(type.serviceURL, newUser_.pushNotificationsData, newUser_.deviceName,
                                               newUser_.externalId, newUser_.alias,
-                                              thenHolding(&CreatingUserCoordinator::requestPassword));
+                                              onHeldAnswer(&CreatingUserCoordinator::requestPassword));
 }
 
 void CreatingUserCoordinator::createUser(const CreateFor& type) {
     SigvoUsersManagerNonQual::createSigvoUserWithApproval(type.serviceURL, type.uid, newUser_.pushNotificationsData,
                                                           newUser_.deviceName, newUser_.externalId, newUser_.alias,
-                                                          thenHolding(&CreatingUserCoordinator::requestPassword));
+                                                          onHeldAnswer(&CreatingUserCoordinator::requestPassword));
 }
 
 void CreatingUserCoordinator::createUser(const KInit&) {
@@ -62,12 +72,12 @@ void CreatingUserCoordinator::activateIfNeeded(const Held<SigvoQRCodeKinit>& qrC
         PasswordsService::activate(*qrCode, policy.activationCodeLength, rootViewController(),
                                    thenHolding(&CreatingUserCoordinator::createUserWithKInit));
     };
-    SigvoPolicyManager::getSigvoParams(internal(*qrCode).serviceURL, thenOnSuccess(askForCode));
+    SigvoPolicyManager::getSigvoParams(internal(*qrCode).serviceURL, onSuccessfulAnswer(askForCode));
 }
 
 void CreatingUserCoordinator::createUserWithKInit(const Held<SigvoQRCodeKinit>& qrCode) {
     // The call needs the activation key until it ends, which may be after the flow has.
-    const auto holdingKey = [qrCode, next = thenHolding(&CreatingUserCoordinator::requestPassword)](
+    const auto holdingKey = [qrCode, next = onHeldAnswer(&CreatingUserCoordinator::requestPassword)](
                                 const Result<SigvoUser>& result) { next(result); };
     SigvoUsersManagerNonQual::createSigvoUserWithInitQR(*qrCode, newUser_.pushNotificationsData, newUser_.deviceName,
                                                         newUser_.externalId, newUser_.alias, holdingKey);
@@ -83,11 +93,14 @@ void CreatingUserCoordinator::requestPassword(const Held<SigvoUser>& user) {
 }
 
 void CreatingUserCoordinator::store(const SigvoUser& user, std::string_view password) {
-    const auto onStored = [this](const SigvoUser& stored) {
-        if (stored.state != SigvoDevice::State::approveRequired) return report(stored);
-        ApprovingService::showApprovingDialog(stored, rootViewController(), thenReport());
+    // Once stored, the user is the host's to know of, also when the window has gone.
+    const auto onStored = [this](const Result<SigvoUser>& stored) {
+        if (!stored || stored.value().state != SigvoDevice::State::approveRequired || !isOnScreen()) {
+            return report(stored);
+        }
+        ApprovingService::showApprovingDialog(stored.value(), rootViewController(), thenReport());
     };
-    SigvoUsersManagerNonQual::store(user, newUser_.name, password, thenOnSuccess(onStored));
+    SigvoUsersManagerNonQual::store(user, newUser_.name, password, onAnswer(onStored));
 }
 
 }  // namespace penvale

@@ -25,9 +25,12 @@ private:
     template <class Record>
     using Held = std::shared_ptr<const Record>;
 
-    /// `thenOnSuccess` for a record with open keys, which are held from the moment they arrive.
+    /// For a record with open keys, which are held from the moment they arrive: `thenOnSuccess` for a service, and
+    /// `onSuccessfulAnswer` for a server call.
     template <class Record>
     Callback<Record> thenHolding(void (CreatingUserCoordinator::*step)(const Held<Record>&));
+    template <class Record>
+    Callback<Record> onHeldAnswer(void (CreatingUserCoordinator::*step)(const Held<Record>&));
 
     void createUser(const CreateOn& type);
     void createUser(const CreateFor& type);

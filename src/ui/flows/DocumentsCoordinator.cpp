@@ -28,6 +28,8 @@ void DocumentsCoordinator::getDocumentsDescriptions(std::size_t firstIndex) {
     if (firstIndex == documentsIDs_.size()) return showDocuments();
 
     const auto onLoaded = [this, firstIndex](const Result<SigvoDocument>& document) {
+        // Without the window there is nothing left to sign.
+        if (!isOnScreen()) return report(SigvoError::canceled());
         if (document) {
             documents_.push_back(document.value());
         } else {
@@ -37,7 +39,7 @@ void DocumentsCoordinator::getDocumentsDescriptions(std::size_t firstIndex) {
         }
         getDocumentsDescriptions(firstIndex + 1);
     };
-    SigvoOperationsManagerNonQual::getDocumentDescription(documentsIDs_[firstIndex], user_, then(onLoaded));
+    SigvoOperationsManagerNonQual::getDocumentDescription(documentsIDs_[firstIndex], user_, onAnswer(onLoaded));
 }
 
 void DocumentsCoordinator::showDocuments() {
@@ -70,7 +72,7 @@ void DocumentsCoordinator::send(const SigvoApproveRequest& request) {
         if (!results) return report(SigvoError::signingError(request, results.error().localizedDescription()));
         report(SignedDocuments{request, results.value()});
     };
-    SigvoOperationsManagerNonQual::signDocuments(request, then(onSent));
+    SigvoOperationsManagerNonQual::signDocuments(request, onAnswer(onSent));
 }
 
 }  // namespace penvale

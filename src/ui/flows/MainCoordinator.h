@@ -23,8 +23,11 @@ class ViewController;
 /// Runs the flows, one at a time, in the SDK's window over the host's key window.
 ///
 /// Any thread may call an entry. Its result is set once, on the main queue, when the host has its window back, so a
-/// callback may start the next flow. It is `internalError` if the host has no window or a flow is on screen, and
-/// `canceled` if the host's window is closed or destroyed first.
+/// callback may start the next flow. It is `internalError` if the host has no window or a flow is running.
+///
+/// If the host's window is closed or destroyed first, the SDK's window goes with it at once. A flow with a server call
+/// under way still counts as running then, and reports when the answer comes: the answer of its last call, an error,
+/// or `canceled` where it would need its screens to go on. Any other flow reports `canceled` at once.
 class MainCoordinator {
 public:
     MainCoordinator() = delete;
@@ -47,11 +50,12 @@ public:
     static Future<SigvoApproveRequest> signDocumentsOffline(const std::vector<std::string>& documentsIDs,
                                                             const SigvoUser& user, const SigvoSignParams& signParams);
 
-    /// The coordinator of the flow on screen, if there is one. Main queue only.
+    /// The coordinator of the running flow, if there is one. Main queue only.
     static const Coordinator* child();
 
 private:
-    /// Fades the window out and then runs the block. Only the first call counts. Main queue only.
+    /// Fades the window out and then runs the block, later, also if the window has gone. Only the first call counts.
+    /// Main queue only.
     using HideUI = std::function<void(std::function<void()> block)>;
 
     /// Runs the flow of a `Flow(rootVC, arguments..., callback)`.

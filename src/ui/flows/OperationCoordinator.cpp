@@ -38,7 +38,7 @@ void OperationCoordinator::start() {
         checkOperationConsistency(pending.front());
     };
     SigvoOperationsManager::getOperationsList(user_, operation_.description.type, operation_.transactionId,
-                                              thenOnSuccess(onListed));
+                                              onSuccessfulAnswer(onListed));
 }
 
 void OperationCoordinator::checkOperationConsistency(const SigvoOperation& pending) {
@@ -161,7 +161,7 @@ void OperationCoordinator::send(const SigvoApproveRequest& request) {
         if (!sent) return report(SigvoError::confirmationError(request, sent.error().localizedDescription()));
         report(request);
     };
-    SigvoOperationsManagerNonQual::confirmOperation(request, then(onSent));
+    SigvoOperationsManagerNonQual::confirmOperation(request, onAnswer(onSent));
 }
 
 }  // namespace penvale

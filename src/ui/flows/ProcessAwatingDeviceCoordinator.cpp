@@ -29,7 +29,7 @@ void ProcessAwatingDeviceCoordinator::checkDevice(const SigvoQRCodeNewDevice& qr
         if (waiting == devices.end()) return report(SigvoError::deviceNotFound());
         showProcessingScreen(*waiting, qrCode);
     };
-    SigvoDevicesManager::listDevices(user_, thenOnSuccess(onListed));
+    SigvoDevicesManager::listDevices(user_, onSuccessfulAnswer(onListed));
 }
 
 void ProcessAwatingDeviceCoordinator::showProcessingScreen(const SigvoDevice& device,
@@ -44,7 +44,10 @@ void ProcessAwatingDeviceCoordinator::showProcessingScreen(const SigvoDevice& de
 
 void ProcessAwatingDeviceCoordinator::send(Decision decision, const SigvoDevice& device) {
     const auto reporting = [this](SigvoApprovingResult result) {
-        return thenOnSuccess([this, result] { report(result); });
+        return onAnswer([this, result](const Result<void>& sent) {
+            if (!sent) return report(sent.error());
+            report(result);
+        });
     };
     if (decision == Decision::confirm) {
         SigvoDevicesManagerNonQual::approve(device, user_, reporting(SigvoApprovingResult::approved));

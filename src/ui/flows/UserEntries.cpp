@@ -20,12 +20,12 @@ public:
         : CoordinatorOf(rootVC, std::move(callback)), user_(std::move(user)) {}
 
     void start() override {
-        const auto onAnswer = [this](const Result<SigvoUser>& answer) {
+        const auto onChecked = [this](const Result<SigvoUser>& answer) {
             const bool isWaiting = !answer && answer.error() == SigvoError::approveRequired();
-            if (!isWaiting) return report(answer);
+            if (!isWaiting || !isOnScreen()) return report(answer);
             ApprovingService::showApprovingDialog(user_, rootViewController(), thenReport());
         };
-        SigvoUsersManagerNonQual::checkApprovalStatus(user_, then(onAnswer));
+        SigvoUsersManagerNonQual::checkApprovalStatus(user_, onAnswer(onChecked));
     }
 
 private:

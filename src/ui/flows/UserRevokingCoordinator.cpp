@@ -10,7 +10,7 @@ UserRevokingCoordinator::UserRevokingCoordinator(ViewController& rootVC, SigvoUs
     : CoordinatorOf(rootVC, std::move(callback)), user_(std::move(user)) {}
 
 void UserRevokingCoordinator::start() {
-    const auto revoke = [this] { SigvoUsersManagerNonQual::revoke(user_, thenReport()); };
+    const auto revoke = [this] { SigvoUsersManagerNonQual::revoke(user_, reportAnswer()); };
     PasswordsService::requestPassword(user_, rootViewController(), thenOnSuccess(revoke));
 }
 
