@@ -20,9 +20,9 @@
 //  - A request error: `SigvoNetworkError` for the server's refusal, `networkError` for a failed connection,
 //    `DecodingError` or `missingRequiredData` for a malformed reply, and `EncodingError` for a text that is not UTF-8.
 //    The document identifiers "", "." and ".." give `missingRequiredData` at once.
-//  - A flow error: `canceled` or `forgotPIN` from the person, `internalError` when the host has no window or other
-//    screens of the SDK are showing, or any of the above. Closing the host's window gives `canceled` too, but does not
-//    take back a request that has been sent.
+//  - A flow error: `canceled` or `forgotPIN` from the person, `internalError` when the host has no window or another
+//    flow is running, or any of the above. Closing the host's window gives `canceled` too, unless a request is under
+//    way: the flow then reports that request's answer when it comes.
 
 #include <penvale/CodingErrors.h>
 #include <penvale/JSON.h>
