@@ -19,15 +19,24 @@ QImage bareDesk() {
     return desk;
 }
 
-QImage qrPicture(std::string_view text, int side) {
-    const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                         .setEncoding(ZXing::CharacterSet::UTF8)
-                                         .encode(std::string(text), side, side);
+template <class Content>
+QImage qrPicture(const Content& content, ZXing::CharacterSet encoding, int side) {
+    const ZXing::BitMatrix modules =
+        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setEncoding(encoding).encode(content, side, side);
     const auto pixels = ZXing::ToMatrix<std::uint8_t>(modules);
     return QImage(pixels.data(), pixels.width(), pixels.height(), pixels.width(), QImage::Format_Grayscale8).copy();
 }
 
 }  // namespace
+
+QImage qrPicture(std::string_view text, int side) {
+    return qrPicture(std::string(text), ZXing::CharacterSet::UTF8, side);
+}
+
+QImage qrPictureOfBytes(const Bytes& bytes, int side) {
+    // Each character stands for one byte.
+    return qrPicture(std::wstring(bytes.begin(), bytes.end()), ZXing::CharacterSet::BINARY, side);
+}
 
 Bytes qrImageData(std::string_view text) {
     QBuffer file;

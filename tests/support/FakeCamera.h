@@ -3,11 +3,19 @@
 #include <memory>
 #include <string_view>
 
+#include <QImage>
+
 #include <penvale/Bytes.h>
 
 #include "ui/kit/FrameSource.h"
 
 namespace penvale::test {
+
+/// A QR code of `text` on white, `side` pixels wide.
+QImage qrPicture(std::string_view text, int side);
+
+/// The same of bytes that are no text in any character set.
+QImage qrPictureOfBytes(const Bytes& bytes, int side);
 
 /// A PNG file of `text` as a QR code.
 Bytes qrImageData(std::string_view text);

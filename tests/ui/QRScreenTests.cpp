@@ -1,5 +1,3 @@
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 #include <gmock/gmock.h>
 
 #include <QPointer>
@@ -45,16 +43,6 @@ private:
     QPointer<QObject> stream_;
 };
 
-/// A QR code of `content` on white, read as bytes that are no text when `isText` is false.
-QImage codePicture(std::wstring_view content, bool isText = true) {
-    constexpr int side = 300;
-    const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                         .setEncoding(isText ? ZXing::CharacterSet::UTF8 : ZXing::CharacterSet::BINARY)
-                                         .encode(std::wstring(content), side, side);
-    const auto pixels = ZXing::ToMatrix<std::uint8_t>(modules);
-    return QImage(pixels.data(), pixels.width(), pixels.height(), pixels.width(), QImage::Format_Grayscale8).copy();
-}
-
 using QRScanner = ScreenTest;
 
 TEST_F(QRScanner, HandsOverCodesUntilItsHandlerStopsTheCamera) {
@@ -88,8 +76,9 @@ TEST_F(QRScanner, HoldsBackACodeThatIsInViewFromTheStart) {
 }
 
 TEST_F(QRScanner, WaitsAgainAfterACodeWithoutText) {
-    const QImage bytes = codePicture({L"\x00\x9F\x81\xFF\x13", 5}, false);
-    const QImage text = codePicture(L"read");
+    constexpr int side = 300;
+    const QImage bytes = qrPictureOfBytes({0x00, 0x9F, 0x81, 0xFF, 0x13}, side);
+    const QImage text = qrPicture("read", side);
     ASSERT_TRUE(findQRCode(bytes) && !findQRCode(bytes)->text);
     const auto camera = std::make_shared<FrameFeed>();
     const ScopeGuard restore([previous = FrameSource::install(camera)] { FrameSource::install(previous); });
