@@ -101,8 +101,9 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    // Not killed outright, so that it removes its socket.
-    kill(server_, SIGTERM);
+    // Asked to terminate, Xvfb now and then never exits under load. Killed, it leaves its lock file and socket behind,
+    // which the next server of that display number takes over. Removing them here could remove that server's own.
+    kill(server_, SIGKILL);
     waitpid(server_, nullptr, 0);
 }
 
